@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orchard {
+
+/// How the desktop runner runs the game: for play, tests and demos. The game itself reads no
+/// configuration beyond its data.
+struct RunOptions {
+    bool headless = false;
+    int width = 540;
+    int height = 960;
+    /// Game time to run before quitting; none means until the window closes.
+    std::optional<double> seconds;
+    std::optional<std::uint64_t> seed;
+    std::filesystem::path dataFolder;
+    std::optional<std::filesystem::path> screenshot;
+    bool showHelp = false;
+};
+
+/// The options of a command line, or the reason it is wrong.
+struct ParsedRunOptions {
+    std::optional<RunOptions> options;
+    std::string error;
+};
+
+[[nodiscard]] ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments);
+[[nodiscard]] std::string RunOptionsUsage();
+/// The user's data folder for the game: $XDG_DATA_HOME/OrchardDrop, else ~/.local/share/OrchardDrop.
+[[nodiscard]] std::filesystem::path DefaultDataFolder();
+
+}  // namespace orchard

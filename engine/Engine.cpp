@@ -1,0 +1,130 @@
+#include "engine/Engine.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/Services.h"
+#include "engine/core/Assert.h"
+#include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace engine {
+
+namespace {
+
+Engine* current = nullptr;
+
+Engine& Running() {
+    ORCHARD_ASSERT(current != nullptr, "No engine is running; create an engine::Engine first.");
+    return *current;
+}
+
+}  // namespace
+
+Time& GetTime() { return Running().GetTime(); }
+SceneManager& GetScenes() { return Running().GetScenes(); }
+PhysicsWorld& GetPhysics() { return Running().GetPhysics(); }
+Input& GetInput() { return Running().GetInput(); }
+Screen& GetScreen() { return Running().GetScreen(); }
+Application& GetApplication() { return Running().GetApplication(); }
+Random& GetRandom() { return Running().GetRandom(); }
+KeyValueStore& GetStore() { return Running().GetStore(); }
+Graphics& GetGraphics() { return Running().GetGraphics(); }
+
+Engine* Engine::Current() { return current; }
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      application_(options_.dataFolder, options_.culture.empty() ? CultureFromEnvironment() : options_.culture),
+      random_(options_.seed) {
+    ORCHARD_ASSERT(current == nullptr, "Only one engine runs at a time; destroy the other first.");
+    current = this;
+    platform_ = std::make_unique<SdlPlatform>(SdlPlatform::Options{options_.headless, options_.width, options_.height, "Orchard Drop"});
+    if (options_.headless) {
+        clock_ = std::make_unique<VirtualClock>();
+    } else {
+        clock_ = std::make_unique<SteadyClock>();
+    }
+    application_.SetAssetFolders(options_.assetFolders);
+    application_.SetCanOpenUrls(!options_.headless);
+    store_ = std::make_unique<KeyValueStore>(options_.dataFolder / "store.db");
+    graphics_ = platform_->CreateGraphics();
+    if (graphics_) screen_.SetSize(graphics_->Width(), graphics_->Height());
+    screen_.SetSafeAreaInsets(options_.safeAreaInsets[0], options_.safeAreaInsets[1], options_.safeAreaInsets[2], options_.safeAreaInsets[3]);
+    physics_ = std::make_unique<PhysicsWorld>();
+    scenes_ = std::make_unique<SceneManager>(time_);
+}
+
+Engine::~Engine() {
+    // Objects go first: their components still talk to the graphics and the physics.
+    scenes_->DestroyAll();
+    scenes_.reset();
+    physics_.reset();
+    graphics_.reset();
+    store_.reset();
+    platform_.reset();
+    current = nullptr;
+}
+
+void Engine::Frame() {
+    if (!Ok()) return;
+    const double frameStart = clock_->Seconds();
+    clock_->BeginFrame(1.0 / time_.TargetFrameRate());
+    time_.BeginFrame(clock_->Seconds());
+
+    const int backgroundChange = platform_->PumpEvents(input_, screen_, application_, *graphics_);
+    if (backgroundChange != 0) SetInBackground(backgroundChange > 0);
+    input_.BeginFrame();
+
+    scenes_->RunPendingStarts();
+    while (time_.BeginFixedStep()) {
+        scenes_->RunFixedUpdates();
+        physics_->Step(time_.FixedDeltaTime());
+        time_.EndFixedStep();
+        scenes_->RunPendingStarts();
+    }
+    scenes_->RunUpdates();
+    scenes_->Tasks().ResumeFrameWaits();
+    scenes_->RunLateUpdates();
+
+    graphics_->RenderFrame();
+    scenes_->Tasks().ResumeEndOfFrameWaits();
+    graphics_->FinishFrame();
+    scenes_->EndFrame();
+    PaceFrame(frameStart);
+}
+
+void Engine::Run(std::optional<double> seconds) {
+    do {
+        Frame();
+    } while (Ok() && !application_.QuitRequested() && (!seconds || time_.UnscaledTime() + 1e-9 < *seconds));
+    NotifyQuit();
+}
+
+void Engine::NotifyQuit() {
+    if (quitNotified_) return;
+    quitNotified_ = true;
+    scenes_->BroadcastApplicationQuit();
+    application_.OnQuitting().Invoke();
+    store_->Flush();
+}
+
+void Engine::SetInBackground(bool background) {
+    if (!application_.SetInBackground(background)) return;
+    Log::Info(background ? "Application paused" : "Application resumed");
+    scenes_->BroadcastApplicationPause(background);
+    application_.OnPause().Invoke(background);
+}
+
+void Engine::PaceFrame(double frameStartSeconds) {
+    if (options_.headless) return;
+    const double target = frameStartSeconds + 1.0 / time_.TargetFrameRate();
+    const double now = clock_->Seconds();
+    if (now < target) std::this_thread::sleep_for(std::chrono::duration<double>(target - now));
+}
+
+}  // namespace engine

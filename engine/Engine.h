@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+class Graphics;
+class KeyValueStore;
+class PhysicsWorld;
+class SceneManager;
+class SdlPlatform;
+
+struct EngineOptions {
+    /// No window: SDL's dummy video driver, an offscreen software renderer and the virtual clock.
+    bool headless = true;
+    int width = 540;
+    int height = 960;
+    std::uint64_t seed = 1;
+    /// Where the key-value store and every local service's data live.
+    std::filesystem::path dataFolder;
+    /// Searched in order for data and art.
+    std::vector<std::filesystem::path> assetFolders;
+    /// Unsafe screen margins (a notch), in pixels: left, top, right, bottom.
+    float safeAreaInsets[4] = {0, 0, 0, 0};
+    /// The device culture; the environment's when empty.
+    std::string culture;
+};
+
+/// The running engine: owns every system and runs the frame loop.
+///
+/// A frame: read the clock; hand system events to input; start new components; run the due
+/// physics steps (components' FixedUpdate, then the physics step with its contact and trigger
+/// callbacks), any number per frame; Update; resume tasks; LateUpdate; draw; resume the tasks
+/// that wait for the end of the frame; capture and show the frame; free destroyed objects and
+/// load a scene asked for at the end of the frame.
+class Engine {
+public:
+    explicit Engine(EngineOptions options);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    /// The running engine, or nullptr.
+    [[nodiscard]] static Engine* Current();
+
+    /// False when SDL or the renderer could not start (one error line says why).
+    [[nodiscard]] bool Ok() const { return graphics_ != nullptr; }
+    /// Runs one frame.
+    void Frame();
+    /// Runs frames until the application quits or `seconds` of unscaled time have passed (at
+    /// least one frame), then quits: components hear OnApplicationQuit and the store is flushed.
+    void Run(std::optional<double> seconds);
+    /// Tells the components and listeners that the application quits, and flushes the store.
+    /// Runs once; later calls do nothing.
+    void NotifyQuit();
+    /// Sends the application to the background (true) or back (false), as the system would.
+    void SetInBackground(bool background);
+
+    [[nodiscard]] Time& GetTime() { return time_; }
+    [[nodiscard]] Clock& GetClock() { return *clock_; }
+    [[nodiscard]] SceneManager& GetScenes() { return *scenes_; }
+    [[nodiscard]] PhysicsWorld& GetPhysics() { return *physics_; }
+    [[nodiscard]] Input& GetInput() { return input_; }
+    [[nodiscard]] Screen& GetScreen() { return screen_; }
+    [[nodiscard]] Application& GetApplication() { return application_; }
+    [[nodiscard]] Random& GetRandom() { return random_; }
+    [[nodiscard]] KeyValueStore& GetStore() { return *store_; }
+    [[nodiscard]] Graphics& GetGraphics() { return *graphics_; }
+    [[nodiscard]] const EngineOptions& Options() const { return options_; }
+
+private:
+    void PaceFrame(double frameStartSeconds);
+
+    EngineOptions options_;
+    std::unique_ptr<SdlPlatform> platform_;
+    std::unique_ptr<Clock> clock_;
+    Time time_;
+    Application application_;
+    Screen screen_;
+    Input input_;
+    Random random_;
+    std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<Graphics> graphics_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<SceneManager> scenes_;
+    bool quitNotified_ = false;
+};
+
+}  // namespace engine

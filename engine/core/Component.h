@@ -1,0 +1,149 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Collider;
+class Task;
+struct Collision;
+
+/// A behaviour attached to an object. The engine calls its lifecycle hooks:
+///   Awake      once, when the object first becomes active in a live scene;
+///   OnEnable   whenever it becomes enabled on an active object (at once, inside SetActive);
+///   Start      once, before its first fixed or frame update;
+///   FixedUpdate every physics step, Update and LateUpdate every frame;
+///   OnDisable  whenever it stops being enabled on an active object (at once); its tasks stop;
+///   OnDestroy  once, when its object is destroyed (after OnDisable).
+/// Physics and application notifications reach enabled components of active objects.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    [[nodiscard]] Object& GetObject() const { return *owner_; }
+    [[nodiscard]] Transform& GetTransform() const { return owner_->GetTransform(); }
+    [[nodiscard]] int InstanceId() const { return instanceId_; }
+
+    [[nodiscard]] bool Enabled() const { return enabled_; }
+    /// Enabling or disabling runs OnEnable or OnDisable at once when the object is active.
+    void SetEnabled(bool enabled);
+    /// Whether OnEnable has run and OnDisable has not run since: the component is live.
+    [[nodiscard]] bool IsActiveAndEnabled() const { return liveEnabled_; }
+
+    /// Starts a resumable task owned by this component; it runs at once until its first wait.
+    /// Tasks stop when the component is disabled or destroyed; starting one on a component that
+    /// is not active and enabled is refused with an error line.
+    void StartTask(Task task);
+    /// Stops every task of this component.
+    void StopAllTasks();
+
+    template <typename T>
+    [[nodiscard]] T* GetComponent() const { return owner_->GetComponent<T>(); }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+
+    /// The application went to the background (true) or came back (false).
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Object;
+    friend class ComponentHooks;
+
+    /// Brings the component's lifecycle in line with its object's state: Awake, OnEnable and
+    /// OnDisable run here and only here.
+    void SyncLifecycle();
+    void TearDown();
+
+    Object* owner_ = nullptr;
+    int instanceId_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool liveEnabled_ = false;
+    bool started_ = false;
+    bool queuedForStart_ = false;
+    bool destroyed_ = false;
+};
+
+/// Engine-internal access to the lifecycle hooks, for the systems that drive them.
+class ComponentHooks {
+public:
+    static void Start(Component& c);
+    static void FixedUpdate(Component& c) { c.FixedUpdate(); }
+    static void Update(Component& c) { c.Update(); }
+    static void LateUpdate(Component& c) { c.LateUpdate(); }
+    static void CollisionEnter(Component& c, const Collision& collision) { c.OnCollisionEnter(collision); }
+    static void CollisionStay(Component& c, const Collision& collision) { c.OnCollisionStay(collision); }
+    static void CollisionExit(Component& c, const Collision& collision) { c.OnCollisionExit(collision); }
+    static void TriggerEnter(Component& c, Collider& other) { c.OnTriggerEnter(other); }
+    static void TriggerStay(Component& c, Collider& other) { c.OnTriggerStay(other); }
+    static void TriggerExit(Component& c, Collider& other) { c.OnTriggerExit(other); }
+    static void ApplicationPause(Component& c, bool paused) { c.OnApplicationPause(paused); }
+    static void ApplicationQuit(Component& c) { c.OnApplicationQuit(); }
+    [[nodiscard]] static bool IsStarted(const Component& c) { return c.started_; }
+    [[nodiscard]] static bool IsDestroyed(const Component& c) { return c.destroyed_; }
+    static void ClearStartQueued(Component& c) { c.queuedForStart_ = false; }
+};
+
+template <typename T, typename... Args>
+T& Object::AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Attach(std::move(component));
+    return ref;
+}
+
+template <typename T>
+T* Object::GetComponent() const {
+    for (const auto& component : components_) {
+        if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+    }
+    return nullptr;
+}
+
+template <typename T>
+T* Object::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
+    for (const Transform* child : transform_.Children()) {
+        if (T* found = child->GetObject().GetComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+template <typename T>
+void Object::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !ActiveInHierarchy()) return;
+    for (const auto& component : components_) {
+        if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
+    }
+    for (const Transform* child : transform_.Children()) child->GetObject().GetComponentsInChildren(out, includeInactive);
+}
+
+template <typename T>
+T* Object::GetComponentInParent() const {
+    for (const Transform* t = &transform_; t != nullptr; t = t->Parent()) {
+        if (T* found = t->GetObject().GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+/// A circle around the object's position (plus the offset).
+class CircleCollider : public Collider {
+public:
+    [[nodiscard]] float Radius() const { return radius_; }
+    /// In the object's local units.
+    void SetRadius(float radius);
+    /// The radius in world units: the local radius times the larger of the lossy scale's |x| and |y|.
+    [[nodiscard]] float WorldRadius() const;
+
+protected:
+    b2Fixture* MakeFixture(b2Body& body, b2FixtureDef& def, const ShapePlacement& placement) const override;
+
+private:
+    float radius_ = 0.5f;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/events/Event.h"
+
+namespace engine {
+
+/// The application as the operating system sees it: where its data lives, its culture, and
+/// the background, foreground and quit notifications.
+class Application {
+public:
+    Application(std::filesystem::path dataFolder, std::string deviceCulture);
+
+    /// The folder of the key-value store and of every local service's data.
+    [[nodiscard]] const std::filesystem::path& DataFolder() const { return dataFolder_; }
+    /// A folder for files the system may delete (screenshots to share); created on demand.
+    [[nodiscard]] std::filesystem::path TemporaryCacheFolder() const;
+    /// Folders searched, in order, for the game's data and built art.
+    void SetAssetFolders(std::vector<std::filesystem::path> folders) { assetFolders_ = std::move(folders); }
+    /// The first existing file at `relative` inside the asset folders; empty (and one error
+    /// line) when none has it.
+    [[nodiscard]] std::filesystem::path FindAsset(const std::filesystem::path& relative) const;
+    /// The device's culture name, such as "en-US" or "zh-Hant-TW".
+    [[nodiscard]] const std::string& DeviceCulture() const { return deviceCulture_; }
+    [[nodiscard]] bool IsInBackground() const { return inBackground_; }
+
+    /// Asks the application to quit at the end of this frame.
+    void Quit() { quitRequested_ = true; }
+    [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
+
+    /// Hands a web address to the system; only http and https addresses are opened. The
+    /// addresses asked for are kept, so runs without a browser can show them.
+    bool OpenUrl(std::string_view url);
+    [[nodiscard]] const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+
+    /// Raised when the application goes to the background (true) or comes back (false),
+    /// after the components heard it.
+    [[nodiscard]] Event<bool>& OnPause() { return onPause_; }
+    /// Raised once when the application quits, after the components heard it.
+    [[nodiscard]] Event<>& OnQuitting() { return onQuitting_; }
+
+    /// Engine side: records the background state; false when it did not change.
+    bool SetInBackground(bool background);
+    /// Engine side: lets the system open addresses (a window run) or only record them.
+    void SetCanOpenUrls(bool canOpen) { canOpenUrls_ = canOpen; }
+
+private:
+    std::filesystem::path dataFolder_;
+    std::string deviceCulture_;
+    std::vector<std::filesystem::path> assetFolders_;
+    std::vector<std::string> openedUrls_;
+    Event<bool> onPause_;
+    Event<> onQuitting_;
+    bool inBackground_ = false;
+    bool quitRequested_ = false;
+    bool canOpenUrls_ = false;
+};
+
+/// The culture named by the environment (LANG and friends), as "en-US"; "en-US" when unset.
+[[nodiscard]] std::string CultureFromEnvironment();
+
+}  // namespace engine

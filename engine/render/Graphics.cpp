@@ -1,0 +1,204 @@
+#include "engine/render/Graphics.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Assert.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t kExpectedRenderers = 512;
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255.0f)); }
+
+// Draw order: sorting order, then farther first, then the order of creation.
+bool DrawsBefore(const SpriteRenderer* a, const SpriteRenderer* b) {
+    if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
+    const float depthA = a->GetTransform().Position().z;
+    const float depthB = b->GetTransform().Position().z;
+    if (depthA != depthB) return depthA > depthB;
+    return a->InstanceId() < b->InstanceId();
+}
+
+}  // namespace
+
+std::unique_ptr<Graphics> Graphics::CreateHeadless(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        Log::Error("Cannot create the offscreen renderer: {0}", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<Graphics>(new Graphics(renderer, surface, width, height));
+}
+
+std::unique_ptr<Graphics> Graphics::CreateForWindow(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        Log::Error("Cannot create a renderer for the window: {0}", SDL_GetError());
+        return nullptr;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    return std::unique_ptr<Graphics>(new Graphics(renderer, nullptr, width, height));
+}
+
+Graphics::Graphics(SDL_Renderer* renderer, SDL_Surface* surface, int width, int height)
+    : renderer_(renderer), surface_(surface), width_(width), height_(height) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    renderers_.reserve(kExpectedRenderers);
+    drawOrder_.reserve(kExpectedRenderers);
+}
+
+Graphics::~Graphics() {
+    ORCHARD_ASSERT(renderers_.empty() && cameras_.empty(), "Destroy every object before the graphics go.");
+    textures_.clear();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<const Texture> Graphics::LoadTexture(const std::filesystem::path& file) {
+    const std::string key = file.lexically_normal().string();
+    if (auto cached = textures_[key].lock()) return cached;
+    SDL_Texture* texture = IMG_LoadTexture(renderer_, key.c_str());
+    if (!texture) {
+        Log::Error("Cannot load the picture {0}: {1}", key, SDL_GetError());
+        return nullptr;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    auto shared = std::make_shared<const Texture>(texture, nullptr, width, height, file);
+    textures_[key] = shared;
+    return shared;
+}
+
+std::shared_ptr<const Sprite> Graphics::LoadSprite(const std::filesystem::path& file, float pixelsPerUnit, Vector2 pivot) {
+    auto texture = LoadTexture(file);
+    if (!texture) return nullptr;
+    const Rect region{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    return std::make_shared<const Sprite>(Sprite{std::move(texture), region, pivot, pixelsPerUnit});
+}
+
+std::shared_ptr<const Texture> Graphics::CreateTexture(const Image& image) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!texture || SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4) != 0) {
+        Log::Error("Cannot create a {0}x{1} texture: {2}", image.width, image.height, SDL_GetError());
+        if (texture) SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_Texture* silhouette = CreateSilhouette(renderer_, image.rgba.data(), image.width, image.height, image.width * 4);
+    return std::make_shared<const Texture>(texture, silhouette, image.width, image.height, std::filesystem::path{});
+}
+
+void Graphics::Register(SpriteRenderer& renderer) { renderers_.push_back(&renderer); }
+
+void Graphics::Unregister(SpriteRenderer& renderer) { std::erase(renderers_, &renderer); }
+
+void Graphics::Register(Camera& camera) { cameras_.push_back(&camera); }
+
+void Graphics::Unregister(Camera& camera) { std::erase(cameras_, &camera); }
+
+void Graphics::Resize(int width, int height) {
+    width_ = width;
+    height_ = height;
+}
+
+void Graphics::RenderFrame() {
+    const Camera* camera = MainCamera();
+    const Color background = camera ? camera->BackgroundColor() : Color::Black();
+    SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+    SDL_RenderClear(renderer_);
+    if (!camera) return;
+    drawOrder_.assign(renderers_.begin(), renderers_.end());
+    std::sort(drawOrder_.begin(), drawOrder_.end(), DrawsBefore);
+    for (const SpriteRenderer* renderer : drawOrder_) Draw(*renderer, *camera);
+}
+
+void Graphics::Draw(const SpriteRenderer& renderer, const Camera& camera) const {
+    const Sprite* sprite = renderer.GetSprite().get();
+    if (!sprite || !sprite->texture) return;
+    const Color tint = renderer.GetColor();
+    const float alpha = Clamp01(tint.a * renderer.Alpha());
+    if (alpha <= 0.0f) return;
+
+    const Affine2& world = renderer.GetTransform().LocalToWorld();
+    const Vector2 scale = world.Scale();
+    const float pixelsPerUnit = camera.PixelsPerUnit();
+    const Vector2 size = sprite->WorldSize();
+    const float width = std::abs(scale.x) * size.x * pixelsPerUnit;
+    const float height = std::abs(scale.y) * size.y * pixelsPerUnit;
+    if (width <= 0.0f || height <= 0.0f) return;
+
+    const bool mirrorX = (scale.x < 0.0f) != renderer.FlipX();
+    const bool mirrorY = (scale.y < 0.0f) != renderer.FlipY();
+    // The pivot in the drawn rectangle, whose y runs down the screen.
+    const float pivotX = mirrorX ? 1.0f - sprite->pivot.x : sprite->pivot.x;
+    const float pivotY = mirrorY ? sprite->pivot.y : 1.0f - sprite->pivot.y;
+    const Vector3 anchor = camera.WorldToScreenPoint({world.tx, world.ty, 0.0f});
+    const SDL_FPoint center{pivotX * width, pivotY * height};
+    const SDL_FRect destination{anchor.x - center.x, static_cast<float>(height_) - anchor.y - center.y, width, height};
+    const SDL_Rect source{static_cast<int>(sprite->region.x), static_cast<int>(sprite->region.y), static_cast<int>(sprite->region.width),
+                          static_cast<int>(sprite->region.height)};
+    const double angle = -world.RotationDegrees();
+    const auto flip = static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
+
+    // Brightening towards white is two passes: the tint scaled down by the additional colour,
+    // then a white silhouette added by it, which together give tint + (1 - tint) * additional.
+    const Color add = renderer.AdditionalColor();
+    const float addR = Clamp01(add.r), addG = Clamp01(add.g), addB = Clamp01(add.b);
+    SDL_Texture* texture = sprite->texture->Handle();
+    SDL_SetTextureColorMod(texture, ToByte(tint.r * (1.0f - addR)), ToByte(tint.g * (1.0f - addG)), ToByte(tint.b * (1.0f - addB)));
+    SDL_SetTextureAlphaMod(texture, ToByte(alpha));
+    SDL_RenderCopyExF(renderer_, texture, &source, &destination, angle, &center, flip);
+    if (addR <= 0.0f && addG <= 0.0f && addB <= 0.0f) return;
+    if (SDL_Texture* silhouette = sprite->texture->Silhouette(renderer_)) {
+        SDL_SetTextureColorMod(silhouette, ToByte(addR), ToByte(addG), ToByte(addB));
+        SDL_SetTextureAlphaMod(silhouette, ToByte(alpha));
+        SDL_RenderCopyExF(renderer_, silhouette, &source, &destination, angle, &center, flip);
+    }
+}
+
+Image Graphics::ReadPixels(std::optional<Rect> region) const {
+    const Rect area = region.value_or(Rect{0, 0, static_cast<float>(width_), static_cast<float>(height_)});
+    // Screen regions count from the bottom; the renderer counts rows from the top.
+    SDL_Rect rect{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(height_ - area.y - area.height)),
+                  static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
+    SDL_Rect bounds{0, 0, width_, height_};
+    SDL_Rect clipped;
+    Image image;
+    if (!SDL_IntersectRect(&rect, &bounds, &clipped)) return image;
+    image.width = clipped.w;
+    image.height = clipped.h;
+    image.rgba.resize(static_cast<std::size_t>(clipped.w) * clipped.h * 4);
+    if (SDL_RenderReadPixels(renderer_, &clipped, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), clipped.w * 4) != 0) {
+        Log::Error("Cannot read the frame: {0}", SDL_GetError());
+        return {};
+    }
+    return image;
+}
+
+void Graphics::RequestCapture(std::filesystem::path file, std::optional<Rect> region) { captures_.push_back({std::move(file), region}); }
+
+void Graphics::FinishFrame() {
+    for (const Capture& capture : captures_) SavePng(ReadPixels(capture.region), capture.file);
+    captures_.clear();
+    if (!surface_) SDL_RenderPresent(renderer_);
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Color.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// A region of a texture drawn as one picture. `region` is in texture pixels from the top-left
+/// of the image; `pivot` is the anchor point as a fraction of the region from its lower-left;
+/// `pixelsPerUnit` says how many texture pixels make one world unit.
+struct Sprite {
+    std::shared_ptr<const Texture> texture;
+    Rect region;
+    Vector2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100.0f;
+
+    /// Width and height in world units before any scaling.
+    [[nodiscard]] Vector2 WorldSize() const { return {region.width / pixelsPerUnit, region.height / pixelsPerUnit}; }
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+/// A picture on the renderer. Owned through shared pointers by the sprites that cut it up;
+/// made by `Graphics`.
+class Texture {
+public:
+    /// Takes ownership of `texture` and of `silhouette` (which may be null: it is then made from
+    /// `source` on first use).
+    Texture(SDL_Texture* texture, SDL_Texture* silhouette, int width, int height, std::filesystem::path source);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    [[nodiscard]] int Width() const { return width_; }
+    [[nodiscard]] int Height() const { return height_; }
+    [[nodiscard]] const std::filesystem::path& Source() const { return source_; }
+    [[nodiscard]] SDL_Texture* Handle() const { return texture_; }
+    /// The same picture in plain white with its own alpha, for brightening towards white;
+    /// nullptr when it cannot be made.
+    [[nodiscard]] SDL_Texture* Silhouette(SDL_Renderer* renderer) const;
+
+private:
+    SDL_Texture* texture_;
+    int width_;
+    int height_;
+    std::filesystem::path source_;
+    mutable SDL_Texture* silhouette_ = nullptr;
+    mutable bool silhouetteTried_ = false;
+};
+
+/// A plain-white copy of RGBA pixels that keeps their alpha, blended by adding; nullptr when
+/// the renderer refuses it.
+SDL_Texture* CreateSilhouette(SDL_Renderer* renderer, const std::uint8_t* rgba, int width, int height, int pitch);
+
+}  // namespace engine

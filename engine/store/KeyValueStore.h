@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+/// The device's persistent key-value store: 32-bit integers and texts by key, kept in an SQLite
+/// file (table `kv(key TEXT PRIMARY KEY, value)`). Reads and writes touch memory only; `Flush`
+/// saves every change since the previous flush in one transaction, so a kill loses at most the
+/// unflushed changes. Main thread only.
+///
+/// A file that is not a readable store is moved aside to `<file>.corrupt` (`.corrupt-2`, ... when
+/// taken) and an empty store takes its place. When the file cannot be opened for writing, the store
+/// lives in memory only and every flush fails. Rows holding neither an integer nor a text, or an
+/// integer outside 32 bits, read as missing and stay in the file until overwritten or deleted.
+class KeyValueStore {
+public:
+    /// Opens or creates the store at `file` (its folder is created when missing).
+    explicit KeyValueStore(std::filesystem::path file);
+    /// Closes the file without flushing: unflushed changes are dropped.
+    ~KeyValueStore();
+
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    /// Whether `key` holds an integer or a text.
+    [[nodiscard]] bool HasKey(std::string_view key) const;
+    /// The integer under `key`, or `defaultValue` when the key is missing or holds a text.
+    [[nodiscard]] std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    /// The text under `key`, or `defaultValue` when the key is missing or holds an integer.
+    [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    /// Stores an integer under `key`, replacing whatever it held; saved by the next flush.
+    void SetInt(std::string_view key, std::int32_t value);
+    /// Stores a text under `key`, replacing whatever it held; saved by the next flush.
+    void SetString(std::string_view key, std::string_view value);
+    /// Removes `key`, also from the file at the next flush (even a row that read as missing).
+    void DeleteKey(std::string_view key);
+    /// Removes every key, also from the file at the next flush.
+    void DeleteAll();
+    /// Writes every change since the last flush in one transaction; false (and one error line) when the disk refuses.
+    bool Flush();
+    /// The path the store was opened with.
+    [[nodiscard]] const std::filesystem::path& File() const;
+
+private:
+    using Value = std::variant<std::int32_t, std::string>;
+    enum class OpenOutcome { Ready, Corrupt, Unusable };
+
+    OpenOutcome TryOpen(std::string& problem);
+    OpenOutcome Configure(std::string& problem);
+    OpenOutcome DescribeFailure(std::string& problem) const;
+    bool LoadRows();
+    void OpenMovingAsideCorruptFile(const std::string& problem);
+    void CloseDatabase();
+    bool WriteChanges(std::string& problem);
+    bool ApplyChanges(std::string& problem);
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    std::map<std::string, Value, std::less<>> values_;
+    // Keys set or deleted since the last flush; their current state in `values_` is what gets written.
+    std::set<std::string, std::less<>> dirtyKeys_;
+    // DeleteAll since the last flush: the file's rows are cleared before `dirtyKeys_` are written.
+    bool clearedAll_ = false;
+};
+
+}  // namespace engine

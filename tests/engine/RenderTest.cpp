@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "engine/Services.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tests/common/EngineHarness.h"
+
+using orchard::testing::EngineHarness;
+
+namespace {
+
+constexpr engine::Color kBackground{0.0f, 0.0f, 1.0f, 1.0f};
+
+/// A camera over the origin (5 units of half height: 96 pixels per unit at 540x960) and a way
+/// to put solid squares of one world unit in front of it.
+class RenderFixture : public ::testing::Test {
+protected:
+    RenderFixture() {
+        auto& camera = harness.Spawn<engine::Camera>("camera");
+        camera.SetBackgroundColor(kBackground);
+    }
+
+    engine::SpriteRenderer& Square(engine::Color color, engine::Vector3 position) {
+        engine::Image image{100, 100, {}};
+        image.rgba.resize(100 * 100 * 4);
+        for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+            image.rgba[i] = static_cast<std::uint8_t>(color.r * 255);
+            image.rgba[i + 1] = static_cast<std::uint8_t>(color.g * 255);
+            image.rgba[i + 2] = static_cast<std::uint8_t>(color.b * 255);
+            image.rgba[i + 3] = 255;
+        }
+        auto texture = engine::GetGraphics().CreateTexture(image);
+        auto sprite = std::make_shared<const engine::Sprite>(engine::Sprite{texture, {0, 0, 100, 100}, {0.5f, 0.5f}, 100.0f});
+        auto& renderer = harness.Spawn<engine::SpriteRenderer>("square");
+        renderer.SetSprite(sprite);
+        renderer.GetTransform().SetLocalPosition(position);
+        return renderer;
+    }
+
+    /// The colour of the screen pixel at x, y from the lower-left after one frame.
+    std::array<int, 3> PixelAt(int x, int y) {
+        harness.StepFrames(1);
+        const engine::Image frame = engine::GetGraphics().ReadPixels(engine::Rect{static_cast<float>(x), static_cast<float>(y), 1, 1});
+        return {frame.rgba[0], frame.rgba[1], frame.rgba[2]};
+    }
+
+    EngineHarness harness;
+};
+
+}  // namespace
+
+TEST_F(RenderFixture, SpriteCoversItsWorldSizeAroundItsPivot) {
+    Square({1, 0, 0, 1}, {0, 0, 0});
+    EXPECT_EQ(PixelAt(270, 480), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(PixelAt(270 + 46, 480), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(PixelAt(270 + 50, 480), (std::array<int, 3>{0, 0, 255})) << "one unit is 96 pixels wide";
+}
+
+TEST_F(RenderFixture, AdditionalColorBrightensTowardsWhiteAndAlphaFades) {
+    auto& half = Square({1, 0, 0, 1}, {-2, 0, 0});
+    half.SetAdditionalColor({0.5f, 0.5f, 0.5f, 1.0f});
+    auto& hidden = Square({1, 0, 0, 1}, {2, 0, 0});
+    hidden.SetAlpha(0.0f);
+    const auto brightened = PixelAt(270 - 192, 480);
+    EXPECT_EQ(brightened[0], 255);
+    EXPECT_NEAR(brightened[1], 128, 2);
+    EXPECT_NEAR(brightened[2], 128, 2);
+    EXPECT_EQ(PixelAt(270 + 192, 480), (std::array<int, 3>{0, 0, 255}));
+}
+
+TEST_F(RenderFixture, NearerDepthDrawsOnTopUnlessSortingOrderSaysOtherwise) {
+    Square({1, 0, 0, 1}, {0, 0, 1.0f});
+    auto& green = Square({0, 1, 0, 1}, {0, 0, 0.5f});
+    EXPECT_EQ(PixelAt(270, 480), (std::array<int, 3>{0, 255, 0}));
+    green.SetSortingOrder(-1);
+    EXPECT_EQ(PixelAt(270, 480), (std::array<int, 3>{255, 0, 0}));
+}
+
+TEST_F(RenderFixture, CameraConvertsBetweenScreenAndWorld) {
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    camera->GetTransform().SetLocalPosition({1, 2, -10});
+    const engine::Vector3 world = camera->ScreenToWorldPoint({270 + 96, 480 - 192, 0});
+    EXPECT_FLOAT_EQ(world.x, 2.0f);
+    EXPECT_FLOAT_EQ(world.y, 0.0f);
+    const engine::Vector3 back = camera->WorldToScreenPoint(world);
+    EXPECT_FLOAT_EQ(back.x, 366.0f);
+    EXPECT_FLOAT_EQ(back.y, 288.0f);
+}

@@ -1,0 +1,30 @@
+#include "framework/JsonFile.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "tests/framework/LogCapture.h"
+
+TEST(JsonFile, MalformedTextGivesNothingAndOneLineNamingItsSource) {
+    for (const std::string_view text : {"", "{", R"({"a": 1,})", "[1 2]", "{\"a\": \"\xFF\"}"}) {
+        orchard::test::LogCapture log;
+        EXPECT_FALSE(orchard::ParseJson(text, "tuning.json").has_value()) << text;
+        ASSERT_EQ(log.Errors().size(), 1u) << text;
+        EXPECT_NE(log.Errors()[0].find("tuning.json"), std::string::npos) << log.Errors()[0];
+    }
+}
+
+TEST(JsonFile, ReadsAFileAndReportsOneThatIsMissing) {
+    const auto path = std::filesystem::path(testing::TempDir()) / "orchard_json_file_test.json";
+    std::ofstream(path) << R"({"Score": 3})";
+    const auto read = orchard::ReadJsonFile(path);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ((*read)["Score"], 3);
+    std::filesystem::remove(path);
+
+    orchard::test::LogCapture log;
+    EXPECT_FALSE(orchard::ReadJsonFile(path).has_value());
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find(path.string()), std::string::npos) << log.Errors()[0];
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/log/Log.h"
+
+namespace orchard::test {
+
+/// Collects the log's error lines while it lives, and keeps all lines off the standard error stream.
+class LogCapture {
+public:
+    LogCapture() {
+        engine::Log::SetEchoToStandardError(false);
+        engine::Log::OnLine().AddListener<&LogCapture::OnLine>(this);
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    ~LogCapture() {
+        engine::Log::OnLine().RemoveListener<&LogCapture::OnLine>(this);
+        engine::Log::SetEchoToStandardError(true);
+    }
+
+    [[nodiscard]] const std::vector<std::string>& Errors() const { return errors_; }
+
+private:
+    void OnLine(engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors_.emplace_back(line);
+    }
+
+    std::vector<std::string> errors_;
+};
+
+}  // namespace orchard::test
