@@ -1,3 +1,4 @@
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <random>
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
 
     orchard::RunSummary summary;
     summary.Set("frames", time.FrameCount());
-    summary.Set("seconds", time.UnscaledTime());
+    // Rounded to the microsecond: summed frame lengths carry float noise in the last digits.
+    summary.Set("seconds", std::round(time.UnscaledTime() * 1e6) / 1e6);
     std::printf("%s\n", summary.Line().c_str());
     return 0;
 }

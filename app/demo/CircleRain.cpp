@@ -1,11 +1,14 @@
 #include "app/demo/CircleRain.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/Services.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/Task.h"
@@ -34,17 +37,26 @@ constexpr float kBounciness = 0.1f;
 
 void CircleRain::Start() { StartTask(Co_Rain()); }
 
+void CircleRain::Update() {
+    const engine::Input& input = engine::GetInput();
+    const engine::Camera* camera = engine::Camera::Main();
+    if (input.TouchCount() == 0 || input.GetTouch(0).phase != engine::TouchPhase::Began || camera == nullptr) return;
+    const engine::Vector2 screen = input.GetTouch(0).position;
+    DropCircle(camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}).x);
+}
+
 engine::Task CircleRain::Co_Rain() {
     for (int i = 0; i < kCircleCount; ++i) {
-        DropCircle(i);
+        DropCircle(engine::GetRandom().Range(-halfWidth_, halfWidth_));
         co_await engine::WaitSeconds(kSecondsBetweenDrops);
     }
 }
 
-void CircleRain::DropCircle(int index) {
+void CircleRain::DropCircle(float x) {
     engine::Random& random = engine::GetRandom();
     const CircleLook& look = kLooks[static_cast<std::size_t>(random.Range(0, static_cast<int>(kLooks.size())))];
-    const float x = random.Range(-halfWidth_ + look.radius, halfWidth_ - look.radius);
+    x = std::clamp(x, -halfWidth_ + look.radius, halfWidth_ - look.radius);
+    const int index = dropped_++;
 
     engine::Object& circle = engine::GetScenes().CreateObject("Circle" + std::to_string(index), GetTransform().Parent());
     // Later circles sit slightly nearer, so overlaps always draw the same way.

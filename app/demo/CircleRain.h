@@ -12,7 +12,7 @@ class Task;
 namespace orchard {
 
 /// Drops circles of several sizes into the demo box, one every short while, from random
-/// points across its top.
+/// points across its top; a tap drops one more above the finger.
 class CircleRain : public engine::Component {
 public:
     static constexpr int kCircleCount = 28;
@@ -23,14 +23,16 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     engine::Task Co_Rain();
-    void DropCircle(int index);
+    void DropCircle(float x);
 
     std::shared_ptr<const engine::Sprite> ball_;
     float halfWidth_;
     float dropHeight_;
+    int dropped_ = 0;
 };
 
 }  // namespace orchard

@@ -8,8 +8,9 @@ namespace engine {
 /// trigger box marks a region such as the line fruit must stay below.
 class BoxCollider : public Collider {
 public:
+    /// In the object's local units; 1 by 1 unless set otherwise.
     [[nodiscard]] Vector2 Size() const { return size_; }
-    /// Width and height in the object's local units, scaled by the lossy scale.
+    /// Width and height in the object's local units, scaled by the lossy scale; rebuilt at once.
     void SetSize(Vector2 size);
 
 protected:

@@ -28,20 +28,25 @@ public:
     static constexpr float kDefaultFriction = 0.4f;
     static constexpr float kDefaultDensity = 1.0f;
 
+    /// False unless set otherwise.
     [[nodiscard]] bool IsTrigger() const { return isTrigger_; }
     /// A trigger pushes nothing and reports overlaps. Changing it on a live collider ends its
     /// contacts (exit callbacks to both sides at once).
     void SetIsTrigger(bool trigger);
+    /// In the object's local units.
     [[nodiscard]] Vector2 Offset() const { return offset_; }
-    /// The shape's centre in the object's local units.
+    /// The shape's centre in the object's local units; the shape is rebuilt at once.
     void SetOffset(Vector2 offset);
+    /// kDefaultFriction unless set otherwise.
     [[nodiscard]] float Friction() const { return friction_; }
     /// 0 slides freely; applies to contacts that begin afterwards.
     void SetFriction(float friction);
+    /// 0 unless set otherwise.
     [[nodiscard]] float Bounciness() const { return bounciness_; }
     /// 0 to 1, the share of the approach speed kept in a bounce; applies to contacts that begin
     /// afterwards.
     void SetBounciness(float bounciness);
+    /// kDefaultDensity unless set otherwise.
     [[nodiscard]] float Density() const { return density_; }
     /// Mass per square world unit; the body's mass follows at once.
     void SetDensity(float density);

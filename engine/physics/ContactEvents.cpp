@@ -21,10 +21,6 @@ constexpr std::size_t kExpectedPairs = 512;
 
 [[nodiscard]] std::pair<int, int> Ordered(int a, int b) { return a < b ? std::pair{a, b} : std::pair{b, a}; }
 
-[[nodiscard]] bool PairLess(int lowA, int highA, int lowB, int highB) {
-    return lowA != lowB ? lowA < lowB : highA < highB;
-}
-
 [[nodiscard]] Vector2 VelocityOf(const b2Fixture& fixture) { return FromB2(fixture.GetBody()->GetLinearVelocity()); }
 
 }  // namespace
@@ -76,17 +72,18 @@ void ContactEvents::QueueSides(const Pair& pair, Phase phase) {
     low.pairSerial = high.pairSerial = pair.serial;
     if (!pair.trigger) {
         b2Contact& contact = *pair.contact;
+        b2Fixture& fixtureA = *contact.GetFixtureA();
+        b2Fixture& fixtureB = *contact.GetFixtureB();
+        const bool lowIsA = ColliderOf(fixtureA).InstanceId() == pair.lowId;
         b2WorldManifold manifold;
         contact.GetWorldManifold(&manifold);
-        const bool lowIsA = ColliderOf(*contact.GetFixtureA()).InstanceId() == pair.lowId;
+        // Box2D's normal points from fixture A to fixture B.
         const Vector2 lowToHigh = lowIsA ? FromB2(manifold.normal) : -FromB2(manifold.normal);
-        const Vector2 highMinusLow = phase == Phase::Enter
-                                         ? pair.approachVelocity
-                                         : (lowIsA ? VelocityOf(*contact.GetFixtureB()) - VelocityOf(*contact.GetFixtureA())
-                                                   : VelocityOf(*contact.GetFixtureA()) - VelocityOf(*contact.GetFixtureB()));
+        const Vector2 highMinusLow = phase == Phase::Enter ? pair.approachVelocity
+                                                           : (VelocityOf(fixtureB) - VelocityOf(fixtureA)) * (lowIsA ? 1.0f : -1.0f);
         low.pointCount = high.pointCount = contact.GetManifold()->pointCount;
-        for (int i = 0; i < low.pointCount; ++i) {
-            low.points[static_cast<std::size_t>(i)] = high.points[static_cast<std::size_t>(i)] = FromB2(manifold.points[i]);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(low.pointCount); ++i) {
+            low.points[i] = high.points[i] = FromB2(manifold.points[i]);
         }
         low.normal = -lowToHigh;
         high.normal = lowToHigh;
@@ -122,24 +119,24 @@ void ContactEvents::EndContactsOf(const Collider& collider, bool includeOwnSide)
 }
 
 void ContactEvents::Dispatch() {
-    if (dispatching_) return;
+    const bool outermost = !dispatching_;
     dispatching_ = true;
-    for (;;) {
+    // Exits first, and also from inside a running dispatch: whoever switched a collider off finds
+    // its partners told by the time that call returns.
+    while (exitsRead_ < exitsNow_.size()) {
         // Copied out: a callback may queue more, which can move the storage.
-        SideEvent event;
-        if (exitsRead_ < exitsNow_.size()) {
-            event = exitsNow_[exitsRead_++];
-        } else if (stepRead_ < stepEvents_.size()) {
-            event = stepEvents_[stepRead_++];
-        } else {
-            break;
-        }
+        const SideEvent exit = exitsNow_[exitsRead_++];
+        Deliver(exit);
+    }
+    if (!outermost) return;
+    while (stepRead_ < stepEvents_.size()) {
+        const SideEvent event = stepEvents_[stepRead_++];
         Deliver(event);
     }
-    exitsNow_.clear();
     stepEvents_.clear();
-    exitsRead_ = 0;
+    exitsNow_.clear();
     stepRead_ = 0;
+    exitsRead_ = 0;
     dispatching_ = false;
 }
 
@@ -190,17 +187,21 @@ void ContactEvents::Call(Component& component, const SideEvent& event, Collider&
     }
 }
 
+std::vector<ContactEvents::Pair>::iterator ContactEvents::SlotOf(int low, int high) {
+    return std::lower_bound(pairs_.begin(), pairs_.end(), std::pair{low, high}, [](const Pair& pair, const std::pair<int, int>& key) {
+        return pair.lowId != key.first ? pair.lowId < key.first : pair.highId < key.second;
+    });
+}
+
 ContactEvents::Pair* ContactEvents::FindPair(int idA, int idB) {
     const auto [low, high] = Ordered(idA, idB);
-    const auto at = std::lower_bound(pairs_.begin(), pairs_.end(), std::pair{low, high},
-                                     [](const Pair& p, const std::pair<int, int>& key) { return PairLess(p.lowId, p.highId, key.first, key.second); });
+    const auto at = SlotOf(low, high);
     return at != pairs_.end() && at->lowId == low && at->highId == high && at->serial != 0 ? &*at : nullptr;
 }
 
 ContactEvents::Pair& ContactEvents::FindOrAddPair(int idA, int idB) {
     const auto [low, high] = Ordered(idA, idB);
-    const auto at = std::lower_bound(pairs_.begin(), pairs_.end(), std::pair{low, high},
-                                     [](const Pair& p, const std::pair<int, int>& key) { return PairLess(p.lowId, p.highId, key.first, key.second); });
+    const auto at = SlotOf(low, high);
     if (at != pairs_.end() && at->lowId == low && at->highId == high) return *at;
     Pair pair;
     pair.lowId = low;

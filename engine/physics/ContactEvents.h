@@ -28,6 +28,7 @@ class Component;
 /// other collider leaves the simulation.
 class ContactEvents {
 public:
+    /// `colliders` must outlive this; events are delivered to the colliders found there.
     explicit ContactEvents(const InstanceRegistry<Collider>& colliders);
 
     /// Box2D side, inside a step: two fixtures began touching.
@@ -40,9 +41,10 @@ public:
     /// Ends every pair of `collider`: the other side of each hears exit, and so does the collider's
     /// own side with `includeOwnSide`. Call before the fixture goes, then `Dispatch`.
     void EndContactsOf(const Collider& collider, bool includeOwnSide);
-    /// Delivers what is queued. Called from inside a callback it returns at once: the running
-    /// dispatch delivers the new events next, before the rest of the step's.
+    /// Delivers the exits of ended pairs, then the step's events. Re-entrant: called from inside a
+    /// callback it delivers only the new exits, and the running dispatch goes on afterwards.
     void Dispatch();
+    /// True while callbacks are being delivered.
     [[nodiscard]] bool IsDispatching() const { return dispatching_; }
 
 private:
@@ -79,6 +81,7 @@ private:
         Vector2 relativeVelocity;
     };
 
+    [[nodiscard]] std::vector<Pair>::iterator SlotOf(int low, int high);
     [[nodiscard]] Pair* FindPair(int idA, int idB);
     Pair& FindOrAddPair(int idA, int idB);
     void QueueSides(const Pair& pair, Phase phase);

@@ -12,6 +12,7 @@ namespace engine {
 template <typename T>
 class InstanceRegistry {
 public:
+    /// Reserves room for `expected` items; more only grows the storage.
     explicit InstanceRegistry(std::size_t expected) { items_.reserve(expected); }
 
     /// Adding an item twice keeps one entry.

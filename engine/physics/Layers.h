@@ -23,6 +23,7 @@ struct LayerMask {
 /// Which pairs of layers collide. Symmetric; every pair collides until told otherwise.
 class LayerCollisionMatrix {
 public:
+    /// Every pair collides.
     LayerCollisionMatrix() { rows_.fill(LayerMask::All); }
 
     /// Sets both orders of the pair; false (and an error line) for a layer outside 0 to 31.

@@ -36,13 +36,14 @@ public:
     /// Rays are cut to this many world units: far beyond any screen, short enough for float precision.
     static constexpr float kLongestRay = 1000.0f;
 
+    /// Gravity at kDefaultGravity; every pair of layers collides.
     PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
     /// Components that outlive the world stop reaching into it.
     ~PhysicsWorld();
 
-    /// World units per second squared.
+    /// World units per second squared; kDefaultGravity until changed.
     [[nodiscard]] Vector2 Gravity() const;
     /// World units per second squared; resting bodies stay asleep until something wakes them.
     void SetGravity(Vector2 gravity);

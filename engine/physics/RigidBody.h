@@ -25,9 +25,11 @@ enum class BodyType { Dynamic, Kinematic, Static };
 /// current pose at rest.
 class RigidBody : public Component {
 public:
+    /// Dynamic unless set otherwise.
     [[nodiscard]] BodyType Type() const { return type_; }
     /// On a simulated body this ends its contacts (exit callbacks at once); new ones begin later.
     void SetType(BodyType type);
+    /// 1 unless set otherwise.
     [[nodiscard]] float GravityScale() const { return gravityScale_; }
     /// Multiplies the world's gravity for this body: 0 floats, 1 falls normally.
     void SetGravityScale(float scale);
@@ -39,12 +41,15 @@ public:
     [[nodiscard]] float AngularVelocity() const;
     /// Degrees per second, counter-clockwise; set while not simulated, the body starts with it.
     void SetAngularVelocity(float degreesPerSecond);
+    /// Per second; 0 unless set otherwise.
     [[nodiscard]] float LinearDamping() const { return linearDamping_; }
     /// Slows movement by this share per second, about; 0 keeps the speed.
     void SetLinearDamping(float damping);
+    /// Per second; 0 unless set otherwise.
     [[nodiscard]] float AngularDamping() const { return angularDamping_; }
     /// Slows spinning by this share per second, about; 0 keeps the spin.
     void SetAngularDamping(float damping);
+    /// False unless set otherwise.
     [[nodiscard]] bool FixedRotation() const { return fixedRotation_; }
     /// A body with fixed rotation never turns.
     void SetFixedRotation(bool fixed);

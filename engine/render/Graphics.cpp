@@ -17,6 +17,22 @@ namespace {
 
 constexpr std::size_t kExpectedRenderers = 512;
 
+Image ImageOfSurface(const SDL_Surface& surface) {
+    Image image{surface.w, surface.h, std::vector<std::uint8_t>(static_cast<std::size_t>(surface.w) * surface.h * 4)};
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        std::copy(row, row + surface.w * 4, image.rgba.begin() + static_cast<std::ptrdiff_t>(y) * surface.w * 4);
+    }
+    return image;
+}
+
+bool IsOpaque(const Image& image) {
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+        if (image.rgba[i] != 255) return false;
+    }
+    return true;
+}
+
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255.0f)); }
 
 // Draw order: sorting order, then farther first, then the order of creation.
@@ -71,19 +87,20 @@ Graphics::~Graphics() {
 std::shared_ptr<const Texture> Graphics::LoadTexture(const std::filesystem::path& file) {
     const std::string key = file.lexically_normal().string();
     if (auto cached = textures_[key].lock()) return cached;
-    SDL_Texture* texture = IMG_LoadTexture(renderer_, key.c_str());
-    if (!texture) {
+    SDL_Surface* loaded = IMG_Load(key.c_str());
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
         Log::Error("Cannot load the picture {0}: {1}", key, SDL_GetError());
         return nullptr;
     }
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    auto shared = std::make_shared<const Texture>(texture, nullptr, width, height, file);
-    textures_[key] = shared;
-    return shared;
+    SDL_LockSurface(rgba);
+    const Image pixels = ImageOfSurface(*rgba);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    auto texture = MakeTexture(pixels, file, false);
+    if (texture) textures_[key] = texture;
+    return texture;
 }
 
 std::shared_ptr<const Sprite> Graphics::LoadSprite(const std::filesystem::path& file, float pixelsPerUnit, Vector2 pivot) {
@@ -93,17 +110,19 @@ std::shared_ptr<const Sprite> Graphics::LoadSprite(const std::filesystem::path& 
     return std::make_shared<const Sprite>(Sprite{std::move(texture), region, pivot, pixelsPerUnit});
 }
 
-std::shared_ptr<const Texture> Graphics::CreateTexture(const Image& image) {
+std::shared_ptr<const Texture> Graphics::CreateTexture(const Image& image) { return MakeTexture(image, {}, true); }
+
+std::shared_ptr<const Texture> Graphics::MakeTexture(const Image& image, const std::filesystem::path& source, bool withSilhouette) {
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!texture || SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4) != 0) {
         Log::Error("Cannot create a {0}x{1} texture: {2}", image.width, image.height, SDL_GetError());
         if (texture) SDL_DestroyTexture(texture);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    SDL_Texture* silhouette = CreateSilhouette(renderer_, image.rgba.data(), image.width, image.height, image.width * 4);
-    return std::make_shared<const Texture>(texture, silhouette, image.width, image.height, std::filesystem::path{});
+    // A picture made in code has no file to make its white copy from later.
+    SDL_Texture* silhouette = withSilhouette ? CreateSilhouette(renderer_, image.rgba.data(), image.width, image.height, image.width * 4) : nullptr;
+    return std::make_shared<const Texture>(texture, silhouette, image.width, image.height, source, IsOpaque(image));
 }
 
 void Graphics::Register(SpriteRenderer& renderer) { renderers_.push_back(&renderer); }
@@ -156,21 +175,35 @@ void Graphics::Draw(const SpriteRenderer& renderer, const Camera& camera) const 
     const SDL_Rect source{static_cast<int>(sprite->region.x), static_cast<int>(sprite->region.y), static_cast<int>(sprite->region.width),
                           static_cast<int>(sprite->region.height)};
     const double angle = -world.RotationDegrees();
-    const auto flip = static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
+    const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
 
     // Brightening towards white is two passes: the tint scaled down by the additional colour,
     // then a white silhouette added by it, which together give tint + (1 - tint) * additional.
     const Color add = renderer.AdditionalColor();
     const float addR = Clamp01(add.r), addG = Clamp01(add.g), addB = Clamp01(add.b);
     SDL_Texture* texture = sprite->texture->Handle();
+    // Blending costs the software renderer most of a frame; an opaque picture drawn opaque
+    // comes out the same without it.
+    SDL_SetTextureBlendMode(texture, sprite->texture->IsOpaque() && alpha >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, ToByte(tint.r * (1.0f - addR)), ToByte(tint.g * (1.0f - addG)), ToByte(tint.b * (1.0f - addB)));
     SDL_SetTextureAlphaMod(texture, ToByte(alpha));
-    SDL_RenderCopyExF(renderer_, texture, &source, &destination, angle, &center, flip);
+    Blit(texture, source, destination, angle, center, flip);
     if (addR <= 0.0f && addG <= 0.0f && addB <= 0.0f) return;
     if (SDL_Texture* silhouette = sprite->texture->Silhouette(renderer_)) {
         SDL_SetTextureColorMod(silhouette, ToByte(addR), ToByte(addG), ToByte(addB));
         SDL_SetTextureAlphaMod(silhouette, ToByte(alpha));
-        SDL_RenderCopyExF(renderer_, silhouette, &source, &destination, angle, &center, flip);
+        Blit(silhouette, source, destination, angle, center, flip);
+    }
+}
+
+void Graphics::Blit(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& destination, double angle, const SDL_FPoint& center,
+                    int flip) const {
+    // The software renderer turns every rotated or flipped copy through a temporary surface;
+    // plain copies, most of a frame, skip that.
+    if (angle == 0.0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, texture, &source, &destination);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, &source, &destination, angle, &center, static_cast<SDL_RendererFlip>(flip));
     }
 }
 

@@ -11,7 +11,11 @@
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 
+struct SDL_FPoint;
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Window;
 
@@ -71,7 +75,10 @@ private:
     };
 
     Graphics(SDL_Renderer* renderer, SDL_Surface* surface, int width, int height);
+    std::shared_ptr<const Texture> MakeTexture(const Image& image, const std::filesystem::path& source, bool withSilhouette);
     void Draw(const SpriteRenderer& renderer, const Camera& camera) const;
+    void Blit(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& destination, double angle, const SDL_FPoint& center,
+              int flip) const;
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // the offscreen target when headless

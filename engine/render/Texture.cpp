@@ -9,8 +9,8 @@
 
 namespace engine {
 
-Texture::Texture(SDL_Texture* texture, SDL_Texture* silhouette, int width, int height, std::filesystem::path source)
-    : texture_(texture), width_(width), height_(height), source_(std::move(source)), silhouette_(silhouette), silhouetteTried_(silhouette != nullptr) {}
+Texture::Texture(SDL_Texture* texture, SDL_Texture* silhouette, int width, int height, std::filesystem::path source, bool opaque)
+    : texture_(texture), width_(width), height_(height), source_(std::move(source)), silhouette_(silhouette), silhouetteTried_(silhouette != nullptr), opaque_(opaque) {}
 
 Texture::~Texture() {
     if (silhouette_) SDL_DestroyTexture(silhouette_);
@@ -19,6 +19,7 @@ Texture::~Texture() {
 
 SDL_Texture* Texture::Silhouette(SDL_Renderer* renderer) const {
     if (silhouetteTried_) return silhouette_;
+    // Most pictures are never brightened, so their white copy is only made when one is.
     silhouetteTried_ = true;
     if (source_.empty()) return nullptr;
     SDL_Surface* loaded = IMG_Load(source_.string().c_str());
@@ -29,7 +30,7 @@ SDL_Texture* Texture::Silhouette(SDL_Renderer* renderer) const {
         return nullptr;
     }
     SDL_LockSurface(rgba);
-    silhouette_ = CreateSilhouette(renderer, static_cast<const Uint8*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
+    silhouette_ = CreateSilhouette(renderer, static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return silhouette_;

@@ -30,10 +30,15 @@ void Time::BeginFrame(double clockSeconds) {
     const double elapsed = std::max(0.0, clockSeconds - lastClockSeconds_);
     lastClockSeconds_ = clockSeconds;
     realtimeSinceStartup_ = clockSeconds - startClockSeconds_;
-    unscaledDeltaTime_ = static_cast<float>(std::min<double>(elapsed, maximumDeltaTime_));
-    deltaTime_ = unscaledDeltaTime_ * timeScale_;
-    unscaledTime_ += unscaledDeltaTime_;
-    gameTime_ += deltaTime_;
+    // Times are summed in double from the clock's double, so long runs keep exact frame counts.
+    const double unscaled = std::min<double>(elapsed, maximumDeltaTime_);
+    const double scaled = unscaled * timeScale_;
+    unscaledDeltaTime_ = static_cast<float>(unscaled);
+    deltaTime_ = static_cast<float>(scaled);
+    unscaledTime_ += unscaled;
+    gameTime_ += scaled;
+    // The steps are paid from the float frame time, the same rounding as the float step: a step
+    // of one frame then runs exactly once every frame.
     fixedAccumulator_ += deltaTime_;
     ++frameCount_;
 }

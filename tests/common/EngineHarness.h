@@ -24,7 +24,7 @@ public:
     [[nodiscard]] engine::Input& Input() { return engine_->GetInput(); }
     [[nodiscard]] const std::filesystem::path& DataFolder() const { return dataFolder_.Path(); }
 
-    /// Runs `count` frames of 1/60 s each.
+    /// Runs `count` frames of one target frame each (1/60 s unless the test sets another rate).
     void StepFrames(int count = 1);
     /// Runs frames until `seconds` of unscaled time have passed since now.
     void StepSeconds(double seconds);

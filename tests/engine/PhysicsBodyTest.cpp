@@ -79,6 +79,31 @@ TEST_F(RigidBodyTest, BodyUnderAParentWritesItsLocalPoseThroughTheParent) {
     EXPECT_NEAR(child.GetTransform().LocalPosition().y, 0.0f, 1e-4f);
 }
 
+TEST_F(RigidBodyTest, CollidersJoinTheNearestBodyOnTheirObjectOrAParent) {
+    Floor();
+    // The collider comes first and stands alone until the body arrives.
+    engine::Object& late = harness.Scenes().CreateObject("late");
+    late.GetTransform().SetPosition({-3.0f, 2.0f});
+    auto& lateCircle = late.AddComponent<engine::CircleCollider>();
+    auto& lateBody = late.AddComponent<engine::RigidBody>();
+    EXPECT_EQ(lateCircle.AttachedRigidBody(), &lateBody);
+
+    // A body whose only shape sits on a child one unit below it.
+    engine::Object& parent = harness.Scenes().CreateObject("parent");
+    parent.GetTransform().SetPosition({3.0f, 3.0f});
+    auto& parentBody = parent.AddComponent<engine::RigidBody>();
+    engine::Object& child = harness.Scenes().CreateObject("child", &parent.GetTransform());
+    child.GetTransform().SetLocalPosition({0.0f, -1.0f});
+    auto& childCircle = child.AddComponent<engine::CircleCollider>();
+    EXPECT_EQ(childCircle.AttachedRigidBody(), &parentBody);
+
+    Steps(180);
+    EXPECT_NEAR(PositionOf(late).y, 0.5f, 2 * kLinearSlop);
+    EXPECT_NEAR(PositionOf(parent).y, 1.5f, 2 * kLinearSlop);
+    EXPECT_NEAR(PositionOf(child).y, 0.5f, 2 * kLinearSlop);
+    EXPECT_FLOAT_EQ(child.GetTransform().LocalPosition().y, -1.0f) << "the child rides along";
+}
+
 TEST_F(RigidBodyTest, BodyTakenBackFromAPoolStartsAtItsTransformAtRest) {
     engine::Object& ball = Ball("pooled", {0.0f, 8.0f});
     Steps(30);
@@ -100,7 +125,7 @@ TEST_F(RigidBodyTest, BodyTakenBackFromAPoolStartsAtItsTransformAtRest) {
 }
 
 TEST_F(RigidBodyTest, ScalingAColliderResizesItsShapeAndMass) {
-    Floor();
+    engine::Object& floor = Floor();
     engine::Object& ball = Ball("ball", {0.0f, 0.5f});
     auto& circle = *ball.GetComponent<engine::CircleCollider>();
     circle.SetDensity(2.0f);
@@ -112,6 +137,8 @@ TEST_F(RigidBodyTest, ScalingAColliderResizesItsShapeAndMass) {
     Steps(120);
     EXPECT_NEAR(PositionOf(ball).y, 1.0f, 2 * kLinearSlop) << "rests on its new radius";
     EXPECT_NEAR(BodyOf(ball).Mass(), 2.0f * std::numbers::pi_v<float>, 1e-4f);
+    EXPECT_EQ(JournalOf(floor).lines.front(), "enter ball");
+    EXPECT_EQ(JournalOf(floor).Count("exit ball"), 0) << "a shape rebuilt while touching keeps its contact";
 
     circle.SetRadius(0.25f);
     Steps(120);
@@ -120,7 +147,8 @@ TEST_F(RigidBodyTest, ScalingAColliderResizesItsShapeAndMass) {
 
 std::vector<Vector2> DropPile() {
     EngineHarness harness;
-    harness.Time().SetFixedDeltaTime(1.0f / 60.0f);
+    harness.Time().SetTargetFrameRate(64);
+    harness.Time().SetFixedDeltaTime(1.0f / 64.0f);
     engine::Object& floor = harness.Scenes().CreateObject("floor");
     floor.GetTransform().SetPosition({0.0f, -0.5f});
     floor.AddComponent<engine::BoxCollider>().SetSize({7.0f, 1.0f});

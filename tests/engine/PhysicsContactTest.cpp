@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,8 @@ struct Removal {
     std::function<void(engine::Object& ball, engine::SceneManager& scenes)> remove;
     // Destroying waits for the end of the frame; everything else ends the contact at once.
     bool atEndOfFrame = false;
+
+    friend void PrintTo(const Removal& removal, std::ostream* out) { *out << removal.name; }
 };
 
 class ContactRemovalTest : public PhysicsTest, public ::testing::WithParamInterface<Removal> {};
@@ -111,12 +115,16 @@ class Merger : public engine::Component {
 public:
     Merger(int kind, engine::Object* pooled) : kind_(kind), pooled_(pooled) {}
 
+    /// Runs right after both balls were deactivated.
+    std::function<void()> afterDeactivating;
+
 protected:
     void OnCollisionEnter(const engine::Collision& collision) override {
         const Merger* other = collision.GetObject().GetComponent<Merger>();
         if (other == nullptr || other->kind_ != kind_ || pooled_ == nullptr) return;
         GetObject().SetActive(false);
         collision.GetObject().SetActive(false);
+        if (afterDeactivating) afterDeactivating();
         pooled_->GetTransform().SetPosition(collision.points[0]);
         pooled_->SetActive(true);
     }
@@ -133,6 +141,8 @@ struct MergeOrder {
     Lines floorHears;
     Lines leftHears;
     Lines rightHears;
+
+    friend void PrintTo(const MergeOrder& order, std::ostream* out) { *out << order.name; }
 };
 
 class MergeTest : public PhysicsTest, public ::testing::WithParamInterface<MergeOrder> {};
@@ -144,11 +154,14 @@ TEST_P(MergeTest, DeactivatingBothSidesInsideTheDispatchIsSafeAndSilencesTheirOt
     // Overlapping each other and the floor from the start, so every contact begins in the first step.
     engine::Object& left = Ball("left", {-0.45f, 0.48f});
     engine::Object& right = Ball("right", {0.45f, 0.48f});
-    left.AddComponent<Merger>(1, &merged);
-    right.AddComponent<Merger>(1, &merged);
     if (floor == nullptr) floor = &Floor();
+    Lines floorHeardByThen;
+    for (engine::Object* ball : {&left, &right}) {
+        ball->AddComponent<Merger>(1, &merged).afterDeactivating = [&] { floorHeardByThen = JournalOf(*floor).lines; };
+    }
 
     Steps(1);
+    EXPECT_EQ(floorHeardByThen, GetParam().floorHears) << "exits arrive before the deactivating calls return";
     EXPECT_EQ(JournalOf(*floor).lines, GetParam().floorHears);
     EXPECT_FALSE(left.ActiveSelf());
     EXPECT_FALSE(right.ActiveSelf());

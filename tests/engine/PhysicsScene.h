@@ -57,10 +57,16 @@ private:
 /// shapes the tests drop things into.
 class PhysicsTest : public ::testing::Test {
 protected:
-    static constexpr float kStep = 1.0f / 60.0f;
+    // A power of two, so the frame and the step are the same number in float and in double and
+    // every frame runs exactly one step.
+    static constexpr int kStepsPerSecond = 64;
+    static constexpr float kStep = 1.0f / kStepsPerSecond;
     static constexpr float kGravity = 9.81f;
 
-    PhysicsTest() { harness.Time().SetFixedDeltaTime(kStep); }
+    PhysicsTest() {
+        harness.Time().SetTargetFrameRate(kStepsPerSecond);
+        harness.Time().SetFixedDeltaTime(kStep);
+    }
 
     [[nodiscard]] engine::PhysicsWorld& Physics() { return harness.Engine().GetPhysics(); }
     void Steps(int count) { harness.StepFrames(count); }

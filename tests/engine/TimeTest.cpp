@@ -33,6 +33,7 @@ TEST(Time, FixedStepsFollowGameTime) {
         {1.0f, 1.0f / 120.0f, 30, 60},  // two steps in every frame
         {0.0f, 0.02f, 60, 0},           // paused: no step at all
         {0.5f, 0.02f, 60, 25},
+        {1.0f, 1.0f / 60.0f, 6000, 6000},  // a step of one frame: one in every frame, for good
     };
     for (const Case& c : cases) {
         EngineHarness harness;
