@@ -52,10 +52,14 @@ public:
     void Invoke(Args... args) {
         const std::size_t count = listeners_.size();
         ++invokeDepth_;
-        for (std::size_t i = 0; i < count; ++i) {
-            // Copied out: a listener may add to the list, which can move its storage.
-            if (const std::optional<ListenerType> listener = listeners_[i]) (*listener)(args...);
-        }
+        for (std::size_t i = 0; i < count; ++i) CallAt(i, args...);
+        if (--invokeDepth_ == 0 && hasRemovedDuringInvoke_) Compact();
+    }
+
+    /// As `Invoke`, but the newest listener first.
+    void InvokeNewestFirst(Args... args) {
+        ++invokeDepth_;
+        for (std::size_t i = listeners_.size(); i-- > 0;) CallAt(i, args...);
         if (--invokeDepth_ == 0 && hasRemovedDuringInvoke_) Compact();
     }
 
@@ -66,6 +70,11 @@ public:
     }
 
 private:
+    void CallAt(std::size_t index, Args... args) {
+        // Copied out: a listener may add to the list, which can move its storage.
+        if (const std::optional<ListenerType> listener = listeners_[index]) (*listener)(args...);
+    }
+
     void RemoveAt(std::size_t index) {
         if (invokeDepth_ > 0) {
             // Positions must stay put while an invoke walks the list; compact afterwards.
