@@ -77,6 +77,17 @@ TEST_F(RenderFixture, NearerDepthDrawsOnTopUnlessSortingOrderSaysOtherwise) {
     EXPECT_EQ(PixelAt(270, 480), (std::array<int, 3>{255, 0, 0}));
 }
 
+TEST_F(RenderFixture, CaptureWritesTheFinishedFrameRegionAsPng) {
+    Square({1, 0, 0, 1}, {0, 0, 0});
+    const std::filesystem::path file = harness.DataFolder() / "shots" / "box.png";
+    engine::GetGraphics().RequestCapture(file, engine::Rect{270 - 100, 480 - 100, 200, 150});
+    harness.StepFrames(1);
+    auto sprite = engine::GetGraphics().LoadSprite(file);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->texture->Width(), 200);
+    EXPECT_EQ(sprite->texture->Height(), 150);
+}
+
 TEST_F(RenderFixture, CameraConvertsBetweenScreenAndWorld) {
     engine::Camera* camera = engine::Camera::Main();
     ASSERT_NE(camera, nullptr);
