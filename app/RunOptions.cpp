@@ -33,8 +33,9 @@ std::filesystem::path DefaultDataFolder() {
 }
 
 std::string RunOptionsUsage() {
-    return "usage: orchard [--headless] [--size WxH] [--seconds S] [--seed N] [--data-dir DIR] [--screenshot FILE]\n"
+    return "usage: orchard [--headless] [--autoplay] [--size WxH] [--seconds S] [--seed N] [--data-dir DIR] [--screenshot FILE]\n"
            "  --headless         no window: offscreen drawing on the virtual clock at 60 frames per second\n"
+           "  --autoplay         a built-in player aims and drops\n"
            "  --size WxH         screen size in pixels (default 540x960)\n"
            "  --seconds S        game seconds to run, then quit (headless default 10; 0 runs one frame)\n"
            "  --seed N           seed of the random numbers\n"
@@ -53,6 +54,8 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
         };
         if (name == "--headless") {
             options.headless = true;
+        } else if (name == "--autoplay") {
+            options.autoplay = true;
         } else if (name == "--help" || name == "-h") {
             options.showHelp = true;
         } else if (name == "--size") {

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "app/PlaySummary.h"
 #include "app/RunOptions.h"
 #include "app/RunSummary.h"
-#include "app/demo/DemoScene.h"
+#include "app/autoplay/Autoplayer.h"
 #include "engine/Engine.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneManager.h"
+#include "gameplay/DesignerData.h"
+#include "gameplay/scene/InGameScene.h"
 
 namespace {
 
@@ -50,8 +53,15 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
 
-    orchard::RegisterDemoScene(engine.GetScenes());
-    engine.GetScenes().LoadScene(orchard::kDemoSceneName);
+    orchard::DesignerData data;
+    data.Load();
+    orchard::RegisterInGameScene(engine.GetScenes(), data);
+    engine.GetScenes().LoadScene(orchard::kInGameSceneName);
+    if (run.autoplay) {
+        engine::Object& player = engine.GetScenes().CreateObject("Autoplayer");
+        engine.GetScenes().DontDestroyOnLoad(player);
+        player.AddComponent<orchard::Autoplayer>(options.seed ^ 0x9E3779B97F4A7C15ULL);
+    }
 
     const engine::Time& time = engine.GetTime();
     do {
@@ -70,6 +80,9 @@ int main(int argc, char** argv) {
     summary.Set("frames", time.FrameCount());
     // Rounded to the microsecond: summed frame lengths carry float noise in the last digits.
     summary.Set("seconds", std::round(time.UnscaledTime() * 1e6) / 1e6);
+    orchard::AddPlayFigures(summary);
     std::printf("%s\n", summary.Line().c_str());
+    // The scenes refer to the designer data, which goes first; the engine outlives both.
+    engine.GetScenes().DestroyAll();
     return 0;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Vector.h"
-#include "engine/physics/InstanceRegistry.h"
+#include "engine/core/InstanceRegistry.h"
 
 class b2Contact;
 

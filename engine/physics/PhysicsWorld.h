@@ -7,7 +7,7 @@
 
 #include "engine/core/Vector.h"
 #include "engine/physics/ContactEvents.h"
-#include "engine/physics/InstanceRegistry.h"
+#include "engine/core/InstanceRegistry.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/RaycastHit.h"
 

@@ -1,0 +1,30 @@
+#include "app/PlaySummary.h"
+
+#include <algorithm>
+
+#include "app/RunSummary.h"
+#include "framework/Variables.h"
+#include "gameplay/Fruit.h"
+#include "gameplay/GameManager.h"
+
+namespace orchard {
+
+void AddPlayFigures(RunSummary& summary) {
+    const GameManager* game = GameManager::Instance();
+    if (game == nullptr) return;
+    int fruits = 0;
+    int largest = game->Stats().largestKind;
+    for (const Fruit* fruit : Fruit::ActivatedFruits()) {
+        if (fruit == game->CurrentFruit()) continue;
+        ++fruits;
+        largest = std::max(largest, static_cast<int>(fruit->Kind()));
+    }
+    summary.Set("score", game->Score().Value());
+    summary.Set("drops", game->Stats().drops);
+    summary.Set("merges", game->Stats().merges);
+    summary.Set("fruits", fruits);
+    summary.Set("largest_kind", largest);
+    summary.Set("losses", game->Stats().losses);
+}
+
+}  // namespace orchard

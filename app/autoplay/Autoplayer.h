@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Random.h"
+
+namespace engine {
+class Task;
+}
+
+namespace orchard {
+
+class GameManager;
+
+/// A built-in player for demos and long runs: it looks at the box, picks where the held fruit
+/// should land (on a fruit of its own kind if it can, low in the box, away from the deadline),
+/// then touches the screen, slides to that spot and lets go, pausing between drops like a
+/// person would. It plays only through injected touches, as a finger would.
+class Autoplayer : public engine::Component {
+public:
+    static constexpr float kShortestThought = 0.5f;
+    static constexpr float kLongestThought = 1.3f;
+    static constexpr int kSlideFrames = 12;
+    static constexpr int kFingerId = 7;
+
+    /// `seed` drives the player's own choices, apart from the game's random numbers.
+    explicit Autoplayer(std::uint64_t seed) : random_(seed) {}
+
+protected:
+    void Start() override;
+
+private:
+    engine::Task Co_Play();
+    /// The world x where the held fruit should be dropped.
+    [[nodiscard]] float ChooseDropX(const GameManager& game);
+
+    engine::Random random_;
+};
+
+}  // namespace orchard

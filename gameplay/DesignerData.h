@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/GameEventRegistry.h"
+#include "framework/VariableRegistry.h"
+#include "gameplay/FruitSettings.h"
+#include "gameplay/GameTuning.h"
+#include "online/CloudData.h"
+
+namespace orchard {
+
+/// One timed step of a scripted sequence, as the designer wrote it.
+struct TimelineStepData {
+    double at = 0.0;
+    std::string step;
+};
+
+/// The shared data objects of a run, made from the files in the data folder once at start and
+/// referred to by every scene that needs them: the variables, the game events, the fruit
+/// catalogue, the tuning, the game-over sequence and the account record.
+struct DesignerData {
+    VariableRegistry variables;
+    GameEventRegistry events;
+    FruitSettings fruits;
+    GameTuning tuning;
+    std::vector<TimelineStepData> gameoverTimeline;
+    CloudData cloudData;
+
+    /// Reads every data file through the application's asset folders; a missing or faulty file
+    /// gives one error line and leaves its defaults. Needs the running engine (pictures load
+    /// into its graphics).
+    void Load();
+};
+
+}  // namespace orchard

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/InstanceRegistry.h"
+#include "gameplay/FruitKind.h"
+#include "gameplay/FruitSettings.h"
+#include "gameplay/FruitState.h"
+
+namespace engine {
+class CircleCollider;
+class RigidBody;
+class SpriteRenderer;
+class Task;
+}  // namespace engine
+
+namespace orchard {
+
+class GameEventVector2;
+
+/// The body of every fruit: a circle under physics sized from its kind, with a body picture, a
+/// face that reacts to what happens to it, a red blink over the deadline, and the merge with a
+/// fruit of its own kind. Fruits come from the object pool and keep their kind for life; all
+/// state that must start fresh is set when the object is enabled.
+class Fruit : public engine::Component {
+public:
+    /// Factor from a kind's `Radius` to the fruit's scale (and so to its physical radius).
+    static constexpr float kWeight = 0.61f;
+    static constexpr float kNoMergeDelay = 0.1f;
+    static constexpr float kDeadlineDelay = 0.5f;
+    static constexpr float kIdleDelay = 30.0f;
+    static constexpr float kIdleDelay2 = 0.2f;
+    static constexpr float kOverlineDelay = 1.0f;
+    static constexpr float kCollisionDelay = 1.0f;
+    static constexpr float kScaleCooldown = 0.2f;
+    /// Every body picture is drawn to fill a square of this many pixels, whatever its own size.
+    static constexpr float kPictureSide = 256.0f;
+
+    /// The other objects of a fruit that the fruit drives.
+    struct Parts {
+        engine::RigidBody* rigid = nullptr;
+        engine::CircleCollider* collider = nullptr;
+        engine::SpriteRenderer* body = nullptr;
+        engine::SpriteRenderer* face = nullptr;
+        engine::Object* glasses = nullptr;
+        GameEventVector2* screenSizeChangedEvent = nullptr;
+    };
+
+    Fruit(FruitKind kind, Parts parts);
+
+    // The registry of fruits in play, shared by all fruits.
+    /// Every enabled fruit, in the order they were enabled.
+    [[nodiscard]] static const std::vector<Fruit*>& ActivatedFruits() { return activatedFruits_; }
+    /// The fruit whose object has that instance id, or nullptr.
+    [[nodiscard]] static Fruit* Find(int objectId) { return fruits_.Find(objectId); }
+    [[nodiscard]] static float UniqueZ() { return uniqueZ_; }
+    static void SetUniqueZ(float z) { uniqueZ_ = z; }
+    /// The catalogue's points for a merge of `kind`.
+    [[nodiscard]] static std::int32_t GetScore(FruitKind kind);
+    /// The scale of a fruit of `kind`: its `Radius` times the weight.
+    [[nodiscard]] static float ComputeScale(FruitKind kind);
+    /// Starts the depth counter again, forgets the active fruits and returns every active pooled
+    /// object to the pool.
+    static void Clear();
+    /// Whether `fruit` is the game controller's most recently dropped fruit.
+    [[nodiscard]] static bool IsFallingFruit(const Fruit* fruit);
+
+    [[nodiscard]] FruitKind Kind() const { return kind_; }
+    [[nodiscard]] const FruitData* Data() const { return data_; }
+    void SetData(const FruitData* data) { data_ = data; }
+    [[nodiscard]] engine::RigidBody& Rigid() const { return *parts_.rigid; }
+    [[nodiscard]] engine::CircleCollider& Collider() const { return *parts_.collider; }
+    [[nodiscard]] bool NoMergeFlag() const { return noMergeFlag_; }
+    void SetNoMergeFlag(bool flag) { noMergeFlag_ = flag; }
+    [[nodiscard]] bool CombineFlag() const { return combineFlag_; }
+    [[nodiscard]] bool DeadlineFlag() const { return deadlineFlag_; }
+    void SetDeadlineFlag(bool flag) { deadlineFlag_ = flag; }
+    [[nodiscard]] FruitState State() const { return currentState_; }
+    /// Stores the state and shows its face, restarting the state's timer where it has one.
+    void SetState(FruitState state);
+    [[nodiscard]] float ComputeScale() const { return ComputeScale(kind_); }
+    /// Keeps the fruit from merging for its first `kNoMergeDelay` seconds of game time.
+    void DelayMerge();
+    /// Lets the body picture grow in from a fifth of its size, on unscaled time.
+    void DoScaleEffect();
+    /// Brightens the fruit's pictures towards white by `color`'s channels.
+    void SetAdditionalColor(engine::Color color);
+    /// Fades the fruit's pictures.
+    void SetAlpha(float alpha);
+    /// Shows the equipped skin's pictures again.
+    void UpdateShader();
+    [[nodiscard]] engine::SpriteRenderer& Body() const { return *parts_.body; }
+    [[nodiscard]] engine::SpriteRenderer& Face() const { return *parts_.face; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnCollisionStay(const engine::Collision& collision) override;
+
+private:
+    struct ObjectId {
+        [[nodiscard]] int operator()(const Fruit& fruit) const { return fruit.GetObject().InstanceId(); }
+    };
+
+    void ApplyScale();
+    void ApplySkin(std::int32_t skin);
+    void OnSkinChanged(std::int32_t skin);
+    void OnScreenSizeChanged(engine::Vector2 size);
+    void ShowFaceOfState();
+    void ShowFace(const std::shared_ptr<const engine::Sprite>& picture);
+    [[nodiscard]] const FruitSkinData* EquippedSkin() const;
+    /// The registered fruit behind a contact, or nullptr when the other body is not a fruit.
+    [[nodiscard]] static Fruit* FruitOf(const engine::Collision& collision);
+    void TryMerge(Fruit& other, const engine::Collision& collision);
+    static void Combine(Fruit& a, Fruit& b, engine::Vector2 point);
+
+    engine::Task Co_Face();
+    engine::Task Co_Tint();
+    engine::Task Co_PopIn();
+    engine::Task Co_NoMerge();
+
+    static inline std::vector<Fruit*> activatedFruits_;
+    static inline engine::InstanceRegistry<Fruit, ObjectId> fruits_{128};
+    static inline float uniqueZ_ = 0.0f;
+
+    FruitKind kind_;
+    Parts parts_;
+    const FruitData* data_ = nullptr;
+    FruitState currentState_ = FruitState::Idle;
+    engine::Vector2 scale_{1.0f, 1.0f};
+    float deadlineTick_ = 0.0f;
+    float idleTick_ = 0.0f;
+    float idleTick2_ = 0.0f;
+    float overlineTick_ = 0.0f;
+    float collisionTick_ = 0.0f;
+    bool noMergeFlag_ = false;
+    bool combineFlag_ = false;
+    bool deadlineFlag_ = false;
+    bool toRed_ = true;
+    bool isEyesClosed_ = false;
+};
+
+}  // namespace orchard

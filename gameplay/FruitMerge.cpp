@@ -1,0 +1,112 @@
+#include <array>
+
+#include "engine/Services.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "framework/Variables.h"
+#include "gameplay/Fruit.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/ObjectPool.h"
+#include "settings/AudioManager.h"
+
+namespace orchard {
+
+namespace {
+
+constexpr float kCloudScale = 3.0f;
+constexpr float kParticleScale = 6.0f;
+constexpr std::int64_t kMillisecondsPerRadius = 10;
+constexpr std::int64_t kElevenVibrationMilliseconds = 100;
+
+/// What a merge of a kind plays and pays.
+struct MergeReward {
+    std::array<const char*, 3> sounds;
+    int celebration;  // 0 none, else the fanfare (and fireworks for 3)
+    std::int32_t coins;
+};
+
+MergeReward RewardOf(FruitKind kind) {
+    switch (kind) {
+        case FruitKind::One:
+        case FruitKind::Two:
+        case FruitKind::Three: return {{"combine1", nullptr, nullptr}, 0, 0};
+        case FruitKind::Eight: return {{"combine3", "doge1", nullptr}, 1, 250};
+        case FruitKind::Nine: return {{"combine3", "doge2", nullptr}, 2, 500};
+        case FruitKind::Ten: return {{"combine3", "doge3", "firework"}, 3, 2000};
+        default: return {{"combine2", nullptr, nullptr}, 0, 0};
+    }
+}
+
+void PlaySounds(const std::array<const char*, 3>& sounds) {
+    AudioManager* audio = AudioManager::Instance();
+    if (audio == nullptr) return;
+    for (const char* sound : sounds) {
+        if (sound) audio->PlaySFX(sound);
+    }
+}
+
+void Celebrate(GameManager& game, int level) {
+    if (level >= 1) game.AnimateFanfare01();
+    if (level >= 2) game.AnimateFanfare02();
+    if (level >= 3) {
+        game.AnimateFanfare03();
+        game.AnimateFireworks();
+    }
+}
+
+void SpawnEffect(ObjectPool& pool, ObjectPoolKind kind, engine::Vector2 point, float scale) {
+    engine::Object* effect = pool.Allocate(kind);
+    if (effect == nullptr) return;
+    effect->GetTransform().SetLocalScale({scale, scale, scale});
+    effect->GetTransform().SetPosition({point.x, point.y, 0.0f});
+}
+
+}  // namespace
+
+void Fruit::Combine(Fruit& a, Fruit& b, engine::Vector2 point) {
+    if (a.kind_ != b.kind_ || a.combineFlag_ || b.combineFlag_ || a.noMergeFlag_ || b.noMergeFlag_) return;
+    GameManager* game = GameManager::Instance();
+    ObjectPool* pool = ObjectPool::Instance();
+    if (game == nullptr || pool == nullptr) return;
+    a.combineFlag_ = true;
+    b.combineFlag_ = true;
+    const FruitKind kind = a.kind_;
+    game->RecordMerge(static_cast<int>(kind));
+
+    std::int64_t vibration = kElevenVibrationMilliseconds;
+    if (kind == FruitKind::Eleven) {
+        Celebrate(*game, 3);
+        PlaySounds({"doge1", "doge2", "doge3"});
+        PlaySounds({"firework", nullptr, nullptr});
+    } else {
+        const auto next = static_cast<ObjectPoolKind>(static_cast<int>(kind) + 1);
+        if (engine::Object* merged = pool->Allocate(next)) {
+            engine::Transform& transform = merged->GetTransform();
+            const float depth = transform.LocalPosition().z;
+            const engine::Vector3 local = transform.Parent() ? transform.Parent()->InverseTransformPoint({point.x, point.y, 0.0f})
+                                                             : engine::Vector3{point.x, point.y, 0.0f};
+            transform.SetLocalPosition({local.x, local.y, depth});
+            if (auto* fruit = merged->GetComponent<Fruit>()) {
+                fruit->Collider().SetEnabled(true);
+                fruit->Rigid().SetGravityScale(1.0f);
+                fruit->DelayMerge();
+                vibration = static_cast<std::int64_t>(fruit->Data() ? fruit->Data()->Radius * kMillisecondsPerRadius : 0.0f);
+            }
+        }
+        const MergeReward reward = RewardOf(kind);
+        Celebrate(*game, reward.celebration);
+        PlaySounds(reward.sounds);
+        if (reward.coins > 0) game->IncreaseCoin(reward.coins);
+    }
+
+    SpawnEffect(*pool, ObjectPoolKind::CloudEffect, point, kCloudScale * a.GetTransform().LocalScale().x);
+    SpawnEffect(*pool, ObjectPoolKind::Particle, point, kParticleScale * a.GetTransform().LocalScale().x);
+    SpawnEffect(*pool, ObjectPoolKind::Particle2, point, kParticleScale * a.GetTransform().LocalScale().x);
+    game->Score().SetValue(game->Score().Value() + GetScore(kind));
+    pool->Free(a.GetObject());
+    pool->Free(b.GetObject());
+    game->Vibrate(vibration);
+}
+
+}  // namespace orchard

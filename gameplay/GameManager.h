@@ -1,0 +1,209 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Color.h"
+#include "engine/events/Event.h"
+#include "engine/scene/Singleton.h"
+#include "gameplay/ObjectPoolKind.h"
+
+namespace engine {
+class Camera;
+class Transform;
+}  // namespace engine
+
+namespace orchard {
+
+class CloudData;
+class Deadline;
+class DottedLine;
+class Fruit;
+class FruitSettings;
+class TimelineController;
+class VariableBool;
+class VariableInt;
+
+/// What a run of play has done so far, for the runner's summary and the benchmarks.
+struct PlayStats {
+    int drops = 0;
+    int merges = 0;
+    int losses = 0;
+    int largestKind = -1;
+};
+
+/// Runs one game in the game scene: holds the next fruit under the top of the box, moves it with
+/// the player's finger, drops it on release, brings the next one after a cooldown and deals the
+/// one after that. Owns the score, counts the pauses of game time, ends and restarts games and
+/// saves the game in progress. The hub through which the rest of play reaches the catalogue,
+/// the celebrations, the coins and the vibrator.
+class GameManager : public engine::Singleton<GameManager, engine::SingletonLifetime::Scene> {
+public:
+    static constexpr float kDropDelay = 0.25f;
+    static constexpr float kLineVisibleDelay = 0.05f;
+    static constexpr int kFramesPerSecond = 60;
+    static constexpr const char* kGameDataKey = "GameData";
+    static constexpr const char* kScoreLeaderboard = "score";
+
+    /// The scene's objects and the shared data the controller works with.
+    struct Setup {
+        FruitSettings* fruitSettings = nullptr;
+        engine::Transform* dropline = nullptr;
+        Deadline* deadline = nullptr;
+        engine::Transform* bottomLine = nullptr;
+        engine::Transform* cat = nullptr;
+        DottedLine* line = nullptr;
+        engine::Transform* dropLeft = nullptr;
+        engine::Transform* dropRight = nullptr;
+        engine::Transform* screenshotLD = nullptr;
+        engine::Transform* screenshotRU = nullptr;
+        engine::Object* fanfare01 = nullptr;
+        engine::Object* fanfare02 = nullptr;
+        engine::Object* fanfare03 = nullptr;
+        engine::Object* fireworks = nullptr;
+        TimelineController* gameoverTimeline = nullptr;
+        VariableInt* score = nullptr;
+        VariableBool* vibration = nullptr;
+        VariableInt* coin = nullptr;
+        VariableInt* coinPrev = nullptr;
+        CloudData* cloudData = nullptr;
+        float reloadCooldown = 0.5f;
+        ObjectPoolKind firstNextFruit = ObjectPoolKind::Fruit1;
+    };
+
+    explicit GameManager(const Setup& setup);
+
+    [[nodiscard]] FruitSettings& GetFruitSettings() const { return *setup_.fruitSettings; }
+    [[nodiscard]] ObjectPoolKind NextFruitKind() const { return nextFruitKind_; }
+    [[nodiscard]] ObjectPoolKind CurrentFruitKind() const { return currentFruitKind_; }
+    /// Raised with the next kind whenever it is set, even to the same kind.
+    [[nodiscard]] engine::Event<int>& OnNextFruitChanged() { return onNextFruitChanged_; }
+    /// Raised at the end of a successful load of the saved game.
+    [[nodiscard]] engine::Event<>& OnGameDataLoaded() { return onGameDataLoaded_; }
+    [[nodiscard]] float ReloadCooldown() const { return setup_.reloadCooldown; }
+    [[nodiscard]] float DropDelay() const { return kDropDelay; }
+    [[nodiscard]] VariableInt& Score() const { return *setup_.score; }
+    [[nodiscard]] VariableInt& Coin() const { return *setup_.coin; }
+    [[nodiscard]] CloudData& GetCloudData() const { return *setup_.cloudData; }
+    [[nodiscard]] Fruit* FallingFruit() const { return fallingFruit_; }
+    [[nodiscard]] engine::Vector3 LastDropPosition() const { return lastDropPosition_; }
+    [[nodiscard]] bool LastChanceSequenceFlag() const { return lastChanceSequenceFlag_; }
+    [[nodiscard]] bool IsApplicationBackground() const { return isApplicationBackground_; }
+    /// The world height at which the held fruit waits.
+    [[nodiscard]] float DropY() const;
+    /// World x of the inner left and right walls, and world y of the floor.
+    [[nodiscard]] float DropLeftX() const;
+    [[nodiscard]] float DropRightX() const;
+    [[nodiscard]] float BottomY() const;
+    [[nodiscard]] Fruit* CurrentFruit() const { return curFruit_; }
+    void SetCurrentFruit(Fruit* fruit) { curFruit_ = fruit; }
+    [[nodiscard]] bool ReloadFlag() const { return reloadFlag_; }
+    void SetReloadFlag(bool flag) { reloadFlag_ = flag; }
+    [[nodiscard]] bool IsLastChanceUsed() const { return isLastChanceUsed_; }
+    void SetIsLastChanceUsed(bool used) { isLastChanceUsed_ = used; }
+    [[nodiscard]] bool DuringLastChance() const { return duringLastChance_; }
+    void SetDuringLastChance(bool during) { duringLastChance_ = during; }
+    /// Frames of input still to be ignored.
+    [[nodiscard]] int UITouchCount() const { return uiTouchCount_; }
+    void SetUITouchCount(int frames) { uiTouchCount_ = frames; }
+    [[nodiscard]] int PauseCount() const { return pauseCount_; }
+    [[nodiscard]] const PlayStats& Stats() const { return stats_; }
+    [[nodiscard]] Deadline& GetDeadline() const { return *setup_.deadline; }
+
+    /// Drops the held fruit; ignored without one or within `kDropDelay` of its arrival.
+    void Drop();
+    /// Replaces the held fruit by a fresh one of `kind`, at the current aim.
+    void ChangeCurrentFruit(ObjectPoolKind kind);
+    /// A new free fruit of `kind` at a local position and rotation (degrees), under physics and
+    /// kept from merging for its first moments.
+    Fruit* CreateFruit(ObjectPoolKind kind, engine::Vector3 localPosition, engine::Vector3 localEulerAngles);
+
+    /// Stops game time (counted: every Pause needs its Resume).
+    void Pause();
+    /// Releases one pause; time runs again with the last. Without a pause it does nothing.
+    void Resume();
+    /// Closes every popup but the loading popup and releases every pause.
+    void ForceResume();
+
+    /// A fruit stayed over the deadline: offers the last chance, or ends the game.
+    void LoseGame();
+    /// Starts the game-over sequence.
+    void GameOver();
+    // Steps of the game-over sequence.
+    void EndGame();
+    void TakeScreenshot();
+    void Flash();
+    void OpenGameoverPopup();
+    void AnimateFanfare01();
+    void AnimateFanfare02();
+    void AnimateFanfare03();
+    void AnimateFireworks();
+    /// Starts a new game: empties the box, zeroes the score, offers an interstitial, saves.
+    void ResetGame();
+
+    /// Vibrates for `milliseconds` when the vibration switch is on.
+    void Vibrate(std::int64_t milliseconds);
+    /// The box's rectangle on the screen, in pixels from the lower-left.
+    [[nodiscard]] engine::Rect GetBoxArea() const;
+
+    void IncreaseCoin(std::int32_t amount);
+    void SetPreviousCoin();
+
+    /// Writes the game in progress to the key-value store and flushes it.
+    void Save();
+    /// Writes an empty game that keeps only the no-ads flag.
+    void SaveEmpty();
+    /// Restores the stored game; a faulty or finished one leaves a fresh game.
+    void Load();
+    void SaveAndQuit();
+    void Quit();
+
+    /// Counts a merge of two fruits of `kind`, for the run's figures.
+    void RecordMerge(int kind);
+
+protected:
+    void OnSingletonAwake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void Reload();
+    void HandleInput();
+    void Aim(engine::Vector2 screenPosition);
+    void ChooseNextFruit();
+    void SetNextFruit(ObjectPoolKind kind);
+    /// Takes a fruit of `kind` and holds it still, touching nothing, at (x, drop height).
+    Fruit* HoldNewFruit(ObjectPoolKind kind, float x);
+    void PlaceHeldFruit();
+    void WriteGameData(const std::string& json);
+
+    Setup setup_;
+    engine::Camera* mainCamera_ = nullptr;
+    ObjectPoolKind currentFruitKind_ = ObjectPoolKind::Fruit1;
+    ObjectPoolKind nextFruitKind_ = ObjectPoolKind::Fruit1;
+    Fruit* curFruit_ = nullptr;
+    Fruit* fallingFruit_ = nullptr;
+    bool reloadFlag_ = false;
+    float reloadTick_ = 0.0f;
+    float dropTick_ = 0.0f;
+    engine::Vector3 lastPosition_;
+    engine::Vector3 lastDropPosition_;
+    bool lineVisible_ = false;
+    float lineVisibleTick_ = 0.0f;
+    int uiTouchCount_ = 0;
+    int pauseCount_ = 0;
+    bool isApplicationBackground_ = false;
+    bool isLastChanceUsed_ = false;
+    bool duringLastChance_ = false;
+    bool lastChanceSequenceFlag_ = false;
+    bool firstFrameDone_ = false;
+    PlayStats stats_;
+    engine::Event<int> onNextFruitChanged_;
+    engine::Event<> onGameDataLoaded_;
+};
+
+}  // namespace orchard

@@ -1,0 +1,96 @@
+#include <ctime>
+
+#include "ads/AdManager.h"
+#include "effects/TimelineController.h"
+#include "engine/Services.h"
+#include "framework/Variables.h"
+#include "gameplay/Deadline.h"
+#include "gameplay/Fruit.h"
+#include "gameplay/GameManager.h"
+#include "online/CloudData.h"
+#include "online/Platform.h"
+#include "online/ShareManager.h"
+#include "settings/AudioManager.h"
+#include "ui/PopupManager.h"
+
+namespace orchard {
+
+namespace {
+
+constexpr int kReviewEvery = 3;
+constexpr int kLastReviewPrompt = 9;
+
+/// "screenshot_" and the local time as yy_MMdd_HHmmss.
+std::string ScreenshotName() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%y_%m%d_%H%M%S", &local);
+    return std::string("screenshot_") + stamp;
+}
+
+void Activate(engine::Object* object) {
+    if (object) object->SetActive(true);
+}
+
+}  // namespace
+
+void GameManager::LoseGame() {
+    ++stats_.losses;
+    setup_.deadline->Clear();
+    Pause();
+    if (isLastChanceUsed_) {
+        GameOver();
+    } else if (PopupManager* popups = PopupManager::Instance()) {
+        popups->Open(PopupKind::PopupLastChance);
+    }
+    Resume();
+}
+
+void GameManager::GameOver() {
+    Pause();
+    if (setup_.gameoverTimeline) setup_.gameoverTimeline->Play();
+}
+
+void GameManager::EndGame() {
+    if (AdManager* ads = AdManager::Instance()) ads->HideBanner();
+    SaveEmpty();
+    const std::int32_t score = setup_.score->Value();
+    if (Platform* platform = Platform::Instance()) platform->ReportScore(kScoreLeaderboard, score);
+    if (CloudData* record = setup_.cloudData) {
+        record->MaxScore = std::max(record->MaxScore, score);
+        record->AdFlag = true;
+        ++record->ClearCount;
+        record->Save();
+    }
+    // A copy: a state change must not disturb the walk.
+    const std::vector<Fruit*> fruits = Fruit::ActivatedFruits();
+    for (Fruit* fruit : fruits) fruit->SetState(FruitState::Died);
+}
+
+void GameManager::TakeScreenshot() {
+    if (ShareManager* share = ShareManager::Instance()) share->TakeScreenshot(ScreenshotName(), nullptr);
+}
+
+void GameManager::Flash() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX("camera");
+}
+
+void GameManager::OpenGameoverPopup() {
+    Resume();
+    PopupManager* popups = PopupManager::Instance();
+    if (popups == nullptr) return;
+    popups->Open(PopupKind::PopupGameover);
+    const CloudData* record = setup_.cloudData;
+    if (record && record->ClearCount != 0 && record->ClearCount % kReviewEvery == 0 && record->ClearCount <= kLastReviewPrompt && !record->Review) {
+        popups->Open(PopupKind::PopupReview);
+    }
+}
+
+void GameManager::AnimateFanfare01() { Activate(setup_.fanfare01); }
+void GameManager::AnimateFanfare02() { Activate(setup_.fanfare02); }
+void GameManager::AnimateFanfare03() { Activate(setup_.fanfare03); }
+void GameManager::AnimateFireworks() { Activate(setup_.fireworks); }
+
+}  // namespace orchard

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Vector.h"
+
+namespace orchard {
+
+/// The designer's tuning of play and the layout of the box, in world units and seconds.
+struct GameTuning {
+    float reloadCooldown = 0.5f;
+    float fixedStep = 1.0f / 60.0f;
+    float fruitFriction = 0.3f;
+    float fruitBounciness = 0.05f;
+    float fruitDensity = 1.0f;
+    int firstNextFruit = 0;
+    int poolInitialCount = 1;
+
+    /// Half the height of the view the camera keeps at least; and the width it always shows.
+    float viewHalfHeight = 8.0f;
+    float viewWidth = 7.6f;
+    /// The inside of the box: from -boxHalfWidth to +boxHalfWidth, floor to top.
+    float boxHalfWidth = 3.3f;
+    float floorY = -6.2f;
+    float boxTopY = 4.0f;
+    float wallThickness = 0.3f;
+    float dropY = 5.0f;
+    float deadlineY = 3.2f;
+    /// The warning region spans this much below the deadline.
+    float warningDepth = 1.6f;
+    float catY = 6.0f;
+    float catSize = 1.4f;
+
+    /// Reads the members present in `root`; others keep their defaults. Faults give one error
+    /// line each.
+    void Load(const nlohmann::json& root, std::string_view source);
+};
+
+}  // namespace orchard

@@ -1,0 +1,250 @@
+#include "gameplay/scene/InGameScene.h"
+
+#include <algorithm>
+
+#include "ads/AdManager.h"
+#include "effects/PooledEffect.h"
+#include "effects/TimelineController.h"
+#include "engine/Services.h"
+#include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "framework/GameEvents.h"
+#include "framework/Variables.h"
+#include "gameplay/Deadline.h"
+#include "gameplay/DesignerData.h"
+#include "gameplay/DottedLine.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/ObjectPool.h"
+#include "gameplay/WarningLine.h"
+#include "gameplay/scene/FruitPrefab.h"
+#include "layout/ScreenSizeReporter.h"
+#include "online/Platform.h"
+#include "online/ShareManager.h"
+#include "settings/AudioManager.h"
+#include "ui/PopupManager.h"
+
+namespace orchard {
+
+namespace {
+
+constexpr float kBackgroundPixelsPerUnit = 60.0f;  // the 960-pixel backdrop spans 16 units
+constexpr float kBoxPixelsPerUnit = 64.0f;
+constexpr float kLinePixelsPerUnit = 128.0f;
+constexpr float kCatPixelsPerUnit = 256.0f;
+constexpr int kAimLineSegments = 48;
+constexpr float kCloudSeconds = 0.5f;
+constexpr float kParticleSeconds = 0.8f;
+// Above the drop height, so a fruit resting over the deadline is inside the region however tall it is.
+constexpr float kDeadlineRegionHeadroom = 2.5f;
+
+std::shared_ptr<const engine::Sprite> Picture(const char* file, float pixelsPerUnit) {
+    const std::filesystem::path path = engine::GetApplication().FindAsset(file);
+    return path.empty() ? nullptr : engine::GetGraphics().LoadSprite(path, pixelsPerUnit);
+}
+
+engine::Object& Marker(const char* name, engine::Transform& box, engine::Vector2 position) {
+    engine::Object& marker = engine::GetScenes().CreateObject(name, &box);
+    marker.GetTransform().SetLocalPosition({position.x, position.y, 0.0f});
+    return marker;
+}
+
+engine::SpriteRenderer& Picture(engine::Object& object, std::shared_ptr<const engine::Sprite> sprite, int order) {
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer.SetSprite(std::move(sprite));
+    renderer.SetSortingOrder(order);
+    return renderer;
+}
+
+/// A picture stretched over a rectangle of the box, `center` and `size` in box units.
+engine::Object& Panel(const char* name, engine::Transform& box, const std::shared_ptr<const engine::Sprite>& sprite, engine::Vector2 center,
+                      engine::Vector2 size, int order) {
+    engine::Object& panel = Marker(name, box, center);
+    const engine::Vector2 pictureSize = sprite ? sprite->WorldSize() : engine::Vector2{1.0f, 1.0f};
+    panel.GetTransform().SetLocalScale({size.x / pictureSize.x, size.y / pictureSize.y, 1.0f});
+    Picture(panel, sprite, order);
+    return panel;
+}
+
+void AddWall(const char* name, engine::Transform& box, const std::shared_ptr<const engine::Sprite>& sprite, engine::Vector2 center,
+             engine::Vector2 size, float friction) {
+    engine::Object& wall = Panel(name, box, sprite, center, size, kWallOrder);
+    auto& collider = wall.AddComponent<engine::BoxCollider>();
+    const engine::Vector3 scale = wall.GetTransform().LocalScale();
+    collider.SetSize({size.x / scale.x, size.y / scale.y});
+    collider.SetFriction(friction);
+}
+
+void AddManagers() {
+    engine::Object& managers = engine::GetScenes().CreateObject("Managers");
+    managers.AddComponent<AudioManager>();
+    managers.AddComponent<PopupManager>();
+    managers.AddComponent<AdManager>();
+    managers.AddComponent<Platform>();
+    managers.AddComponent<ShareManager>();
+}
+
+engine::Prefab EffectPrefab(const char* name, float seconds) {
+    return {name, [name, seconds](engine::Transform* parent) {
+                engine::Object& effect = engine::GetScenes().CreateObject(name, parent);
+                effect.AddComponent<PooledEffect>(seconds);
+                return &effect;
+            }};
+}
+
+void AddPool(const DesignerData& data, engine::Transform& box, GameEventVector2* screenSizeChanged) {
+    std::vector<ObjectPoolElement> elements;
+    for (int kind = 0; kind <= static_cast<int>(FruitKind::Eleven); ++kind) {
+        elements.push_back({FruitPrefab(static_cast<FruitKind>(kind), data.tuning, screenSizeChanged), &box});
+    }
+    elements.push_back({EffectPrefab("CloudEffect", kCloudSeconds), nullptr});
+    elements.push_back({EffectPrefab("Particle", kParticleSeconds), nullptr});
+    elements.push_back({EffectPrefab("Particle2", kParticleSeconds), nullptr});
+    elements.push_back({EffectPrefab("Coin", kParticleSeconds), nullptr});
+    elements.push_back({EffectPrefab("CoinText", kParticleSeconds), nullptr});
+    engine::GetScenes().CreateObject("ObjectPool").AddComponent<ObjectPool>(std::move(elements), data.tuning.poolInitialCount);
+}
+
+std::vector<TimelineController::Step> GameOverSteps(const DesignerData& data) {
+    std::vector<TimelineController::Step> steps;
+    for (const TimelineStepData& entry : data.gameoverTimeline) {
+        void (GameManager::*action)() = nullptr;
+        if (entry.step == "EndGame") action = &GameManager::EndGame;
+        else if (entry.step == "TakeScreenshot") action = &GameManager::TakeScreenshot;
+        else if (entry.step == "Flash") action = &GameManager::Flash;
+        else if (entry.step == "OpenGameoverPopup") action = &GameManager::OpenGameoverPopup;
+        if (action == nullptr) {
+            engine::Log::Error("gameover_timeline.json: no step is called \"{0}\"; skipped", entry.step);
+            continue;
+        }
+        steps.push_back({entry.at, entry.step, [action] {
+                             if (GameManager* game = GameManager::Instance()) (game->*action)();
+                         }});
+    }
+    return steps;
+}
+
+void BuildInGame(DesignerData& data) {
+    engine::SceneManager& scenes = engine::GetScenes();
+    const GameTuning& tuning = data.tuning;
+    engine::GetTime().SetFixedDeltaTime(tuning.fixedStep);
+    GameEventVector2* screenSizeChanged = data.events.Get<GameEventVector2>("ScreenSizeChanged");
+
+    AddManagers();
+    if (screenSizeChanged) scenes.CreateObject("ScreenSize").AddComponent<ScreenSizeReporter>(*screenSizeChanged);
+
+    // The camera keeps the whole box in view on any portrait screen: at least the designer's
+    // height, and taller when a narrow screen needs it for the width.
+    const engine::Screen& screen = engine::GetScreen();
+    const float aspect = screen.Height() > 0 ? static_cast<float>(screen.Width()) / static_cast<float>(screen.Height()) : 0.5625f;
+    const float halfHeight = std::max(tuning.viewHalfHeight, tuning.viewWidth * 0.5f / aspect);
+    engine::Object& cameraObject = scenes.CreateObject("Main Camera");
+    cameraObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(halfHeight);
+    camera.SetBackgroundColor({0.99f, 0.93f, 0.82f, 1.0f});
+
+    engine::Object& background = scenes.CreateObject("Background");
+    const float backgroundScale = std::max(halfHeight / tuning.viewHalfHeight, halfHeight * aspect / (tuning.viewHalfHeight * 0.5625f));
+    background.GetTransform().SetLocalPosition({0.0f, 0.0f, 50.0f});
+    background.GetTransform().SetLocalScale({backgroundScale, backgroundScale, 1.0f});
+    Picture(background, Picture("game/background.png", kBackgroundPixelsPerUnit), kBackgroundOrder);
+
+    engine::Object& boxObject = scenes.CreateObject("Box");
+    engine::Transform& box = boxObject.GetTransform();
+    const float halfWidth = tuning.boxHalfWidth;
+    const float wall = tuning.wallThickness;
+    const float height = tuning.boxTopY - tuning.floorY;
+    const float middleY = (tuning.boxTopY + tuning.floorY) * 0.5f;
+    Panel("Inside", box, Picture("game/box/inside.png", kBoxPixelsPerUnit), {0.0f, middleY}, {2.0f * halfWidth, height}, kBoxInsideOrder);
+    const auto wallSprite = Picture("game/box/wall.png", kBoxPixelsPerUnit);
+    AddWall("LeftWall", box, wallSprite, {-halfWidth - wall * 0.5f, middleY}, {wall, height}, tuning.fruitFriction);
+    AddWall("RightWall", box, wallSprite, {halfWidth + wall * 0.5f, middleY}, {wall, height}, tuning.fruitFriction);
+    AddWall("Floor", box, Picture("game/box/floor.png", kBoxPixelsPerUnit), {0.0f, tuning.floorY - wall * 0.5f},
+            {2.0f * (halfWidth + wall), wall}, tuning.fruitFriction);
+
+    engine::Object& dropline = Marker("Dropline", box, {0.0f, tuning.dropY});
+    engine::Object& bottomLine = Marker("BottomLine", box, {0.0f, tuning.floorY});
+    engine::Object& dropLeft = Marker("DropLeft", box, {-halfWidth, tuning.dropY});
+    engine::Object& dropRight = Marker("DropRight", box, {halfWidth, tuning.dropY});
+    engine::Object& screenshotLD = Marker("ScreenshotLD", box, {-halfWidth - wall, tuning.floorY - wall});
+    engine::Object& screenshotRU = Marker("ScreenshotRU", box, {halfWidth + wall, tuning.boxTopY + wall});
+
+    engine::Object& deadlineObject = Marker("Deadline", box, {0.0f, tuning.deadlineY});
+    const float regionHeight = tuning.dropY + kDeadlineRegionHeadroom - tuning.deadlineY;
+    auto& deadlineRegion = deadlineObject.AddComponent<engine::BoxCollider>();
+    deadlineRegion.SetIsTrigger(true);
+    deadlineRegion.SetSize({2.0f * halfWidth, regionHeight});
+    deadlineRegion.SetOffset({0.0f, regionHeight * 0.5f});
+    auto& deadline = deadlineObject.AddComponent<Deadline>(deadlineObject.GetTransform());
+    engine::Object& deadlinePicture = Panel("DeadlinePicture", box, Picture("game/deadline.png", kLinePixelsPerUnit), {0.0f, tuning.deadlineY},
+                                            {2.0f * halfWidth, 0.12f}, kDeadlineOrder);
+    auto& deadlineRenderer = *deadlinePicture.GetComponent<engine::SpriteRenderer>();
+    deadlineRenderer.SetColor(engine::Color::White().WithAlpha(0.0f));
+
+    engine::Object& warningObject = Marker("WarningLine", box, {0.0f, tuning.deadlineY - tuning.warningDepth * 0.5f});
+    auto& warningRegion = warningObject.AddComponent<engine::BoxCollider>();
+    warningRegion.SetIsTrigger(true);
+    warningRegion.SetSize({2.0f * halfWidth, tuning.warningDepth});
+    warningObject.AddComponent<WarningLine>(deadlineRenderer);
+
+    engine::Object& cat = Marker("Cat", box, {0.0f, tuning.dropY});
+    engine::Object& catPicture = scenes.CreateObject("CatPicture", &cat.GetTransform());
+    catPicture.GetTransform().SetLocalPosition({0.0f, tuning.catY - tuning.dropY, -1.0f});
+    const auto catSprite = Picture("game/cat.png", kCatPixelsPerUnit);
+    catPicture.GetTransform().SetLocalScale({tuning.catSize, tuning.catSize, 1.0f});
+    Picture(catPicture, catSprite, kCatOrder);
+    engine::Object& aimLine = scenes.CreateObject("AimLine", &cat.GetTransform());
+    auto& line = aimLine.AddComponent<DottedLine>(Picture("game/aim_line.png", kLinePixelsPerUnit), kAimLineSegments, kAimLineOrder);
+
+    engine::Object& celebrations = scenes.CreateObject("Celebrations");
+    const auto celebration = [&](const char* name) {
+        engine::Object& object = scenes.CreateObject(name, &celebrations.GetTransform());
+        object.SetActive(false);
+        return &object;
+    };
+    engine::Object& timelineObject = scenes.CreateObject("GameoverTimeline");
+    auto& timeline = timelineObject.AddComponent<TimelineController>(GameOverSteps(data));
+    timelineObject.SetActive(false);
+
+    AddPool(data, box, screenSizeChanged);
+
+    GameManager::Setup setup;
+    setup.fruitSettings = &data.fruits;
+    setup.dropline = &dropline.GetTransform();
+    setup.deadline = &deadline;
+    setup.bottomLine = &bottomLine.GetTransform();
+    setup.cat = &cat.GetTransform();
+    setup.line = &line;
+    setup.dropLeft = &dropLeft.GetTransform();
+    setup.dropRight = &dropRight.GetTransform();
+    setup.screenshotLD = &screenshotLD.GetTransform();
+    setup.screenshotRU = &screenshotRU.GetTransform();
+    setup.fanfare01 = celebration("fanfare01");
+    setup.fanfare02 = celebration("fanfare02");
+    setup.fanfare03 = celebration("fanfare03");
+    setup.fireworks = celebration("fireworks");
+    setup.gameoverTimeline = &timeline;
+    setup.score = data.variables.Get<VariableInt>("Score");
+    setup.vibration = data.variables.Get<VariableBool>("Vibration");
+    setup.coin = data.variables.Get<VariableInt>("Coin");
+    setup.coinPrev = data.variables.Get<VariableInt>("CoinPrev");
+    setup.cloudData = &data.cloudData;
+    setup.reloadCooldown = tuning.reloadCooldown;
+    setup.firstNextFruit = static_cast<ObjectPoolKind>(std::clamp(tuning.firstNextFruit, 0, kDealtKindCount - 1));
+    scenes.CreateObject("GameManager").AddComponent<GameManager>(setup);
+}
+
+}  // namespace
+
+void RegisterInGameScene(engine::SceneManager& scenes, DesignerData& data) {
+    scenes.RegisterScene(kInGameSceneName, [&data] { BuildInGame(data); });
+}
+
+}  // namespace orchard

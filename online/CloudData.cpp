@@ -1,0 +1,9 @@
+#include "online/CloudData.h"
+
+#include "engine/log/Log.h"
+
+namespace orchard {
+
+void CloudData::Save() { engine::Log::DevInfo("Account record kept locally: no cloud store signed in"); }
+
+}  // namespace orchard

@@ -1,0 +1,11 @@
+#include "online/Platform.h"
+
+#include "engine/log/Log.h"
+
+namespace orchard {
+
+void Platform::ReportScore(std::string_view leaderboardId, std::int64_t score) {
+    engine::Log::DevInfo("Score {0} for {1} not reported: no game service backend", score, leaderboardId);
+}
+
+}  // namespace orchard

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/scene/Singleton.h"
+
+namespace orchard {
+
+/// The phone platform's game service behind one facade: sign-in, the score leaderboard and the
+/// cloud store. This build has no backend, so nothing is reported.
+class Platform : public engine::Singleton<Platform> {
+public:
+    /// Reports a finished game's score to the leaderboard `leaderboardId`.
+    void ReportScore(std::string_view leaderboardId, std::int64_t score);
+};
+
+}  // namespace orchard

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+namespace sdk {
+
+/// The phone's vibrator. The desktop has none: this stand-in keeps what was asked of it, so runs
+/// and tests can see the game's vibrations.
+class Vibrator {
+public:
+    /// The one vibrator of the device.
+    [[nodiscard]] static Vibrator& Device();
+
+    /// Vibrates for `milliseconds`; 0 or less does nothing.
+    void Vibrate(std::int64_t milliseconds);
+
+    [[nodiscard]] int Count() const { return count_; }
+    [[nodiscard]] std::int64_t LastMilliseconds() const { return lastMilliseconds_; }
+    [[nodiscard]] std::int64_t TotalMilliseconds() const { return totalMilliseconds_; }
+    /// Forgets what was asked so far (a test's fresh start).
+    void Reset();
+
+private:
+    int count_ = 0;
+    std::int64_t lastMilliseconds_ = 0;
+    std::int64_t totalMilliseconds_ = 0;
+};
+
+}  // namespace sdk
