@@ -12,17 +12,12 @@ namespace orchard {
 void AddPlayFigures(RunSummary& summary) {
     const GameManager* game = GameManager::Instance();
     if (game == nullptr) return;
-    int fruits = 0;
     int largest = game->Stats().largestKind;
-    for (const Fruit* fruit : Fruit::ActivatedFruits()) {
-        if (fruit == game->CurrentFruit()) continue;
-        ++fruits;
-        largest = std::max(largest, static_cast<int>(fruit->Kind()));
-    }
+    for (const Fruit* fruit : Fruit::ActivatedFruits()) largest = std::max(largest, static_cast<int>(fruit->Kind()));
     summary.Set("score", game->Score().Value());
     summary.Set("drops", game->Stats().drops);
     summary.Set("merges", game->Stats().merges);
-    summary.Set("fruits", fruits);
+    summary.Set("fruits", game->FruitsInBox());
     summary.Set("largest_kind", largest);
     summary.Set("losses", game->Stats().losses);
 }

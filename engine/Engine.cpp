@@ -91,9 +91,9 @@ void Engine::Frame() {
     scenes_->Tasks().ResumeFrameWaits();
     scenes_->RunLateUpdates();
 
-    graphics_->RenderFrame();
+    if (drawing_) graphics_->RenderFrame();
     scenes_->Tasks().ResumeEndOfFrameWaits();
-    graphics_->FinishFrame();
+    if (drawing_) graphics_->FinishFrame();
     scenes_->EndFrame();
     PaceFrame(frameStart);
 }

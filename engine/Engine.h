@@ -66,6 +66,9 @@ public:
     void NotifyQuit();
     /// Sends the application to the background (true) or back (false), as the system would.
     void SetInBackground(bool background);
+    /// Whether frames are drawn (on by default); off, a frame runs the game and physics only,
+    /// which is what benchmarks of play measure.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
 
     [[nodiscard]] Time& GetTime() { return time_; }
     [[nodiscard]] Clock& GetClock() { return *clock_; }
@@ -95,6 +98,7 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneManager> scenes_;
     bool quitNotified_ = false;
+    bool drawing_ = true;
 };
 
 }  // namespace engine

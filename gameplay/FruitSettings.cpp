@@ -27,7 +27,8 @@ std::shared_ptr<const engine::Sprite> LoadPicture(const std::string& file, float
 /// "fruit{0}.png" with the kind's two-digit number, counted from 01.
 std::string PictureOf(const std::string& pattern, int kindIndex) {
     const int number = kindIndex + 1;
-    return engine::Format(pattern, (number < 10 ? "0" : "") + engine::ToText(number));
+    const std::string twoDigits = engine::ToText(number / 10) + engine::ToText(number % 10);
+    return engine::Format(pattern, twoDigits);
 }
 
 }  // namespace

@@ -159,6 +159,10 @@ public:
     void SaveAndQuit();
     void Quit();
 
+    /// The fruits a save keeps: every fruit in play but the held one and one just dropped that
+    /// a restore hands back.
+    [[nodiscard]] int FruitsInBox() const;
+
     /// Counts a merge of two fruits of `kind`, for the run's figures.
     void RecordMerge(int kind);
 
@@ -180,6 +184,7 @@ private:
     Fruit* HoldNewFruit(ObjectPoolKind kind, float x);
     void PlaceHeldFruit();
     void WriteGameData(const std::string& json);
+    [[nodiscard]] bool IsReturnedToHand(const Fruit& fruit) const;
 
     Setup setup_;
     engine::Camera* mainCamera_ = nullptr;

@@ -41,12 +41,25 @@ void GameManager::Save() {
     data.Score = setup_.score->Value();
     data.FreeAds = setup_.cloudData && setup_.cloudData->FreeAds;
     for (const Fruit* fruit : Fruit::ActivatedFruits()) {
-        if (fruit == curFruit_) continue;
+        if (fruit == curFruit_ || IsReturnedToHand(*fruit)) continue;
         const engine::Vector3 position = fruit->GetTransform().LocalPosition();
         const engine::Vector3 rotation = fruit->GetTransform().LocalEulerAngles();
         data.Fruits->push_back({static_cast<std::int32_t>(fruit->Kind()), position.x, position.y, position.z, rotation.x, rotation.y, rotation.z});
     }
     WriteGameData(ToJson(data));
+}
+
+bool GameManager::IsReturnedToHand(const Fruit& fruit) const {
+    // A fruit just dropped and still above the deadline would make the restore throw the whole
+    // game away as lost. While nothing is held it is still the current kind, so leaving it out
+    // hands it back to the player on restore instead.
+    return curFruit_ == nullptr && &fruit == fallingFruit_ && setup_.deadline->IsAbove(fruit);
+}
+
+int GameManager::FruitsInBox() const {
+    int count = 0;
+    for (const Fruit* fruit : Fruit::ActivatedFruits()) count += fruit != curFruit_ && !IsReturnedToHand(*fruit);
+    return count;
 }
 
 void GameManager::SaveEmpty() {

@@ -42,8 +42,10 @@ engine::Prefab FruitPrefab(FruitKind kind, const GameTuning& tuning, GameEventVe
                 parts.collider->SetBounciness(materials.fruitBounciness);
                 parts.collider->SetDensity(materials.fruitDensity);
                 parts.body = &AddPicture(object.GetTransform(), "body", 0.0f, kFruitOrder);
-                parts.face = &AddPicture(object.GetTransform(), "face", kFaceDepth, kFruitOrder);
-                engine::SpriteRenderer& glasses = AddPicture(object.GetTransform(), "glasses", kGlassesDepth, kFruitOrder);
+                // On the body, so they pop in with it.
+                engine::Transform& body = parts.body->GetTransform();
+                parts.face = &AddPicture(body, "face", kFaceDepth, kFruitOrder);
+                engine::SpriteRenderer& glasses = AddPicture(body, "glasses", kGlassesDepth, kFruitOrder);
                 glasses.GetObject().SetActive(false);
                 parts.glasses = &glasses.GetObject();
                 parts.screenSizeChangedEvent = screenSizeChanged;
