@@ -37,6 +37,7 @@ namespace {
 constexpr float kBackgroundPixelsPerUnit = 60.0f;  // the 960-pixel backdrop spans 16 units
 constexpr float kBoxPixelsPerUnit = 64.0f;
 constexpr float kLinePixelsPerUnit = 128.0f;
+constexpr float kAimDotsPixelsPerUnit = 72.0f;  // dots a finger's width apart on a phone
 constexpr float kCatPixelsPerUnit = 256.0f;
 constexpr int kAimLineSegments = 48;
 constexpr float kCloudSeconds = 0.5f;
@@ -201,7 +202,7 @@ void BuildInGame(DesignerData& data) {
     catPicture.GetTransform().SetLocalScale({tuning.catSize, tuning.catSize, 1.0f});
     Picture(catPicture, catSprite, kCatOrder);
     engine::Object& aimLine = scenes.CreateObject("AimLine", &cat.GetTransform());
-    auto& line = aimLine.AddComponent<DottedLine>(Picture("game/aim_line.png", kLinePixelsPerUnit), kAimLineSegments, kAimLineOrder);
+    auto& line = aimLine.AddComponent<DottedLine>(Picture("game/aim_line.png", kAimDotsPixelsPerUnit), kAimLineSegments, kAimLineOrder);
 
     engine::Object& celebrations = scenes.CreateObject("Celebrations");
     const auto celebration = [&](const char* name) {
