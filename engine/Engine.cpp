@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/Services.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Assert.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -34,6 +35,7 @@ Application& GetApplication() { return Running().GetApplication(); }
 Random& GetRandom() { return Running().GetRandom(); }
 KeyValueStore& GetStore() { return Running().GetStore(); }
 Graphics& GetGraphics() { return Running().GetGraphics(); }
+Audio& GetAudio() { return Running().GetAudio(); }
 
 Engine* Engine::Current() { return current; }
 
@@ -54,6 +56,8 @@ Engine::Engine(EngineOptions options)
     store_ = std::make_unique<KeyValueStore>(options_.dataFolder / "store.db");
     graphics_ = platform_->CreateGraphics();
     if (graphics_) screen_.SetSize(graphics_->Width(), graphics_->Height());
+    audio_ = std::make_unique<Audio>(!options_.headless);
+    if (!options_.audioOutput.empty()) audio_->SetOutputFile(options_.audioOutput);
     screen_.SetSafeAreaInsets(options_.safeAreaInsets[0], options_.safeAreaInsets[1], options_.safeAreaInsets[2], options_.safeAreaInsets[3]);
     physics_ = std::make_unique<PhysicsWorld>();
     scenes_ = std::make_unique<SceneManager>(time_);
@@ -64,6 +68,7 @@ Engine::~Engine() {
     scenes_->DestroyAll();
     scenes_.reset();
     physics_.reset();
+    audio_.reset();
     graphics_.reset();
     store_.reset();
     platform_.reset();
@@ -94,6 +99,7 @@ void Engine::Frame() {
     if (drawing_) graphics_->RenderFrame();
     scenes_->Tasks().ResumeEndOfFrameWaits();
     if (drawing_) graphics_->FinishFrame();
+    audio_->RenderUntil(time_.UnscaledTime());
     scenes_->EndFrame();
     PaceFrame(frameStart);
 }

@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Audio;
 class Graphics;
 class KeyValueStore;
 class PhysicsWorld;
@@ -35,6 +36,8 @@ struct EngineOptions {
     float safeAreaInsets[4] = {0, 0, 0, 0};
     /// The device culture; the environment's when empty.
     std::string culture;
+    /// When set, everything mixed is also written to this WAV file.
+    std::filesystem::path audioOutput;
 };
 
 /// The running engine: owns every system and runs the frame loop.
@@ -42,8 +45,8 @@ struct EngineOptions {
 /// A frame: read the clock; hand system events to input; start new components; run the due
 /// physics steps (components' FixedUpdate, then the physics step with its contact and trigger
 /// callbacks), any number per frame; Update; resume tasks; LateUpdate; draw; resume the tasks
-/// that wait for the end of the frame; capture and show the frame; free destroyed objects and
-/// load a scene asked for at the end of the frame.
+/// that wait for the end of the frame; capture and show the frame; mix the frame's sound; free
+/// destroyed objects and load a scene asked for at the end of the frame.
 class Engine {
 public:
     explicit Engine(EngineOptions options);
@@ -80,6 +83,7 @@ public:
     [[nodiscard]] Random& GetRandom() { return random_; }
     [[nodiscard]] KeyValueStore& GetStore() { return *store_; }
     [[nodiscard]] Graphics& GetGraphics() { return *graphics_; }
+    [[nodiscard]] Audio& GetAudio() { return *audio_; }
     [[nodiscard]] const EngineOptions& Options() const { return options_; }
 
 private:
@@ -95,6 +99,7 @@ private:
     Random random_;
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<Graphics> graphics_;
+    std::unique_ptr<Audio> audio_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneManager> scenes_;
     bool quitNotified_ = false;

@@ -3,6 +3,7 @@
 namespace engine {
 
 class Application;
+class Audio;
 class Graphics;
 class Input;
 class KeyValueStore;
@@ -23,5 +24,6 @@ class Time;
 [[nodiscard]] Random& GetRandom();
 [[nodiscard]] KeyValueStore& GetStore();
 [[nodiscard]] Graphics& GetGraphics();
+[[nodiscard]] Audio& GetAudio();
 
 }  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Mixer.h"
+
+namespace engine {
+
+class WavWriter;
+
+/// The game's sound output: the mixer, the clips, and where the mixed samples go. Samples are
+/// made once per frame for exactly the time the frame covered, so sound follows the game's clock:
+/// to the device's queue in a window, to a WAV file when asked (headless included).
+class Audio {
+public:
+    /// With `useDevice`, opens the system's audio device (one warning line and silence when
+    /// there is none).
+    explicit Audio(bool useDevice);
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+    ~Audio();
+
+    [[nodiscard]] Mixer& GetMixer() { return mixer_; }
+    /// The clip in a WAV file, loaded once and shared; nullptr (one error line) when unreadable.
+    std::shared_ptr<const AudioClip> LoadClip(const std::filesystem::path& file);
+    /// Also writes everything mixed from now on to `file`.
+    void SetOutputFile(const std::filesystem::path& file);
+    /// Engine side: mixes the samples from the last call up to `seconds` of unscaled time.
+    void RenderUntil(double seconds);
+    /// Stereo frames mixed since start.
+    [[nodiscard]] std::int64_t FramesRendered() const { return framesRendered_; }
+
+private:
+    void Send(std::size_t frames);
+
+    Mixer mixer_;
+    std::uint32_t device_ = 0;
+    std::unique_ptr<WavWriter> file_;
+    std::map<std::string, std::weak_ptr<const AudioClip>> clips_;
+    std::vector<float> mixBuffer_;
+    std::vector<std::int16_t> outputBuffer_;
+    std::int64_t framesRendered_ = 0;
+};
+
+}  // namespace engine

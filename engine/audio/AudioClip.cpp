@@ -1,0 +1,41 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path& file) {
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length) == nullptr) {
+        Log::Error("Cannot load the sound {0}: {1}", file.string(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_AudioCVT convert;
+    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, kSampleRate) < 0) {
+        Log::Error("Cannot convert the sound {0}: {1}", file.string(), SDL_GetError());
+        SDL_FreeWAV(buffer);
+        return nullptr;
+    }
+    std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(convert.len_mult));
+    std::memcpy(work.data(), buffer, length);
+    SDL_FreeWAV(buffer);
+    convert.buf = work.data();
+    convert.len = static_cast<int>(length);
+    if (convert.needed && SDL_ConvertAudio(&convert) != 0) {
+        Log::Error("Cannot convert the sound {0}: {1}", file.string(), SDL_GetError());
+        return nullptr;
+    }
+    const int bytes = convert.needed ? convert.len_cvt : static_cast<int>(length);
+    auto clip = std::make_shared<AudioClip>();
+    clip->samples.resize(static_cast<std::size_t>(bytes) / sizeof(float));
+    std::memcpy(clip->samples.data(), work.data(), clip->samples.size() * sizeof(float));
+    return clip;
+}
+
+}  // namespace engine
