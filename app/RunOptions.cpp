@@ -34,13 +34,15 @@ std::filesystem::path DefaultDataFolder() {
 
 std::string RunOptionsUsage() {
     return "usage: orchard [--headless] [--autoplay] [--size WxH] [--seconds S] [--seed N] [--data-dir DIR] [--screenshot FILE]\n"
+           "               [--audio-out FILE]\n"
            "  --headless         no window: offscreen drawing on the virtual clock at 60 frames per second\n"
            "  --autoplay         a built-in player aims and drops\n"
            "  --size WxH         screen size in pixels (default 540x960)\n"
            "  --seconds S        game seconds to run, then quit (headless default 10; 0 runs one frame)\n"
            "  --seed N           seed of the random numbers\n"
            "  --data-dir DIR     folder of the key-value store and local service data\n"
-           "  --screenshot FILE  write the last frame as PNG at exit\n";
+           "  --screenshot FILE  write the last frame as PNG at exit\n"
+           "  --audio-out FILE   write the run's mixed sound as WAV\n";
 }
 
 ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
@@ -54,6 +56,10 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
         };
         if (name == "--headless") {
             options.headless = true;
+        } else if (name == "--audio-out") {
+            const auto text = value();
+            if (!text || text->empty()) return {std::nullopt, "--audio-out needs a file name"};
+            options.audioOut = std::filesystem::path(*text);
         } else if (name == "--autoplay") {
             options.autoplay = true;
         } else if (name == "--help" || name == "-h") {

@@ -19,6 +19,8 @@ struct RunOptions {
     std::optional<std::uint64_t> seed;
     std::filesystem::path dataFolder;
     std::optional<std::filesystem::path> screenshot;
+    /// Everything the run mixes, written as WAV.
+    std::optional<std::filesystem::path> audioOut;
     /// A built-in player aims and drops.
     bool autoplay = false;
     bool showHelp = false;

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     options.seed = run.seed.value_or(FreshSeed());
     options.dataFolder = run.dataFolder;
     options.assetFolders = {ORCHARD_ART_DIR, ORCHARD_DATA_DIR};
+    if (run.audioOut) options.audioOutput = *run.audioOut;
     engine::Engine engine(options);
     if (!engine.Ok()) return 1;
 

@@ -8,6 +8,7 @@
 #include "gameplay/FruitSettings.h"
 #include "gameplay/GameTuning.h"
 #include "online/CloudData.h"
+#include "settings/AudioManager.h"
 
 namespace orchard {
 
@@ -26,6 +27,8 @@ struct DesignerData {
     FruitSettings fruits;
     GameTuning tuning;
     std::vector<TimelineStepData> gameoverTimeline;
+    /// The sounds and channels of the audio manager; its switches are filled from `variables`.
+    AudioManager::Setup audio;
     CloudData cloudData;
 
     /// Reads every data file through the application's asset folders; a missing or faulty file

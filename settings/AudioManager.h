@@ -1,25 +1,81 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Singleton.h"
+
+namespace engine {
+class AudioSource;
+}
 
 namespace orchard {
 
-/// Plays the game's sounds by name ("drop", "combine1", …) and the background music. This
-/// build has no clips or mixer yet: a request is counted by name, so play can be checked, and
-/// nothing is heard.
+class VariableBool;
+
+/// A sound as the designer lists it: the name callers ask for, and its file.
+struct SoundData {
+    std::string name;
+    std::string file;
+};
+
+/// Plays the background music and the sound effects by name, and follows the music and sound
+/// switches. Effects sound on a fixed set of channels: when all are busy a further effect is
+/// dropped and none is cut short.
 class AudioManager : public engine::Singleton<AudioManager> {
 public:
-    /// Plays the sound effect called `name`.
+    struct Setup {
+        VariableBool* backgroundMusic = nullptr;
+        VariableBool* sound = nullptr;
+        std::vector<SoundData> sfx;
+        std::vector<SoundData> bgm;
+        int channels = 12;
+        float sfxVolume = 0.8f;
+        float bgmVolume = 0.6f;
+    };
+
+    explicit AudioManager(Setup setup) : setup_(std::move(setup)) {}
+
+    /// Plays the music track of that name, looped; nothing while music is off.
+    void PlayBGM(std::string_view name);
+    void StopBGM();
+    /// Plays the effect of that name once on a free channel; nothing while sound is off, for a
+    /// name no sound carries, or when every channel is busy.
     void PlaySFX(std::string_view name);
-    /// How often `name` was asked for since start.
+
+    /// How many times the effect `name` started since start.
     [[nodiscard]] int PlayCount(std::string_view name) const;
+    [[nodiscard]] bool IsBgmPlaying() const;
+    [[nodiscard]] int BusyChannels() const;
+
+protected:
+    void OnSingletonAwake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
 
 private:
+    struct Sound {
+        std::string name;
+        std::shared_ptr<const engine::AudioClip> clip;
+    };
+
+    static std::vector<Sound> LoadSounds(const std::vector<SoundData>& list);
+    void OnMusicSwitched(bool on);
+    void OnSoundSwitched(bool on);
+
+    Setup setup_;
+    std::vector<Sound> sfx_;
+    std::vector<Sound> bgm_;
+    engine::AudioSource* bgmPlayer_ = nullptr;
+    std::vector<engine::AudioSource*> sfxPlayer_;
     std::map<std::string, int, std::less<>> playCounts_;
+    bool isSoundOn_ = true;
+    bool isBgmOn_ = true;
 };
 
 }  // namespace orchard

@@ -82,9 +82,9 @@ void AddWall(const char* name, engine::Transform& box, const std::shared_ptr<con
     collider.SetFriction(friction);
 }
 
-void AddManagers() {
+void AddManagers(const DesignerData& data) {
     engine::Object& managers = engine::GetScenes().CreateObject("Managers");
-    managers.AddComponent<AudioManager>();
+    managers.AddComponent<AudioManager>(data.audio);
     managers.AddComponent<PopupManager>();
     managers.AddComponent<AdManager>();
     managers.AddComponent<Platform>();
@@ -137,7 +137,7 @@ void BuildInGame(DesignerData& data) {
     engine::GetTime().SetFixedDeltaTime(tuning.fixedStep);
     GameEventVector2* screenSizeChanged = data.events.Get<GameEventVector2>("ScreenSizeChanged");
 
-    AddManagers();
+    AddManagers(data);
     if (screenSizeChanged) scenes.CreateObject("ScreenSize").AddComponent<ScreenSizeReporter>(*screenSizeChanged);
 
     // The camera keeps the whole box in view on any portrait screen: at least the designer's
