@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "framework/GameEvents.h"
 #include "framework/Variables.h"
+#include "gameplay/FruitShader.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/ObjectPool.h"
 #include "gameplay/PhysicsLayers.h"
@@ -176,16 +177,22 @@ void Fruit::DelayMerge() {
 void Fruit::DoScaleEffect() { StartTask(Co_PopIn()); }
 
 void Fruit::SetAdditionalColor(engine::Color color) {
-    parts_.body->SetAdditionalColor(color);
-    parts_.face->SetAdditionalColor(color);
+    for (FruitShader* shader : parts_.fruitShaders) {
+        shader->SetColor(color);
+        shader->UpdateShader();
+    }
 }
 
 void Fruit::SetAlpha(float alpha) {
-    parts_.body->SetAlpha(alpha);
-    parts_.face->SetAlpha(alpha);
+    for (FruitShader* shader : parts_.fruitShaders) {
+        shader->SetAlpha(alpha);
+        shader->UpdateShader();
+    }
 }
 
-void Fruit::UpdateShader() {}
+void Fruit::UpdateShader() {
+    for (FruitShader* shader : parts_.fruitShaders) shader->UpdateShader();
+}
 
 engine::Task Fruit::Co_Face() {
     for (;;) {

@@ -18,6 +18,7 @@ class Task;
 
 namespace orchard {
 
+class FruitShader;
 class GameEventVector2;
 
 /// The body of every fruit: a circle under physics sized from its kind, with a body picture, a
@@ -45,6 +46,8 @@ public:
         engine::SpriteRenderer* body = nullptr;
         engine::SpriteRenderer* face = nullptr;
         engine::Object* glasses = nullptr;
+        /// The colour effects of the fruit's pictures.
+        std::vector<FruitShader*> fruitShaders;
         GameEventVector2* screenSizeChangedEvent = nullptr;
     };
 
@@ -89,7 +92,7 @@ public:
     void SetAdditionalColor(engine::Color color);
     /// Fades the fruit's pictures.
     void SetAlpha(float alpha);
-    /// Shows the equipped skin's pictures again.
+    /// Hands every picture's colour effect to its renderer again.
     void UpdateShader();
     [[nodiscard]] engine::SpriteRenderer& Body() const { return *parts_.body; }
     [[nodiscard]] engine::SpriteRenderer& Face() const { return *parts_.face; }

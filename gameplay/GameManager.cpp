@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/AdManager.h"
+#include "effects/ObjectShaker.h"
 #include "engine/Services.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -230,6 +231,10 @@ engine::Rect GameManager::GetBoxArea() const {
     const engine::Vector3 lowerLeft = mainCamera_->WorldToScreenPoint(setup_.screenshotLD->Position());
     const engine::Vector3 upperRight = mainCamera_->WorldToScreenPoint(setup_.screenshotRU->Position());
     return {lowerLeft.x, lowerLeft.y, upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y};
+}
+
+void GameManager::ShakeCamera() {
+    if (setup_.shaker) setup_.shaker->Shake();
 }
 
 void GameManager::IncreaseCoin(std::int32_t amount) { setup_.coin->SetValue(setup_.coin->Value() + amount); }

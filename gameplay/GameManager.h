@@ -21,6 +21,7 @@ class Deadline;
 class DottedLine;
 class Fruit;
 class FruitSettings;
+class ObjectShaker;
 class TimelineController;
 class VariableBool;
 class VariableInt;
@@ -63,6 +64,7 @@ public:
         engine::Object* fanfare03 = nullptr;
         engine::Object* fireworks = nullptr;
         TimelineController* gameoverTimeline = nullptr;
+        ObjectShaker* shaker = nullptr;
         VariableInt* score = nullptr;
         VariableBool* vibration = nullptr;
         VariableInt* coin = nullptr;
@@ -146,6 +148,8 @@ public:
     void Vibrate(std::int64_t milliseconds);
     /// The box's rectangle on the screen, in pixels from the lower-left.
     [[nodiscard]] engine::Rect GetBoxArea() const;
+    /// Shakes the camera.
+    void ShakeCamera();
 
     void IncreaseCoin(std::int32_t amount);
     void SetPreviousCoin();

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "gameplay/Fruit.h"
+#include "gameplay/FruitShader.h"
 #include "gameplay/GameTuning.h"
 #include "gameplay/ObjectPoolKind.h"
 #include "gameplay/PhysicsLayers.h"
@@ -24,6 +25,7 @@ engine::SpriteRenderer& AddPicture(engine::Transform& fruit, const char* name, f
     child.GetTransform().SetLocalPosition({0.0f, 0.0f, depth});
     auto& renderer = child.AddComponent<engine::SpriteRenderer>();
     renderer.SetSortingOrder(order);
+    child.AddComponent<FruitShader>();
     return renderer;
 }
 
@@ -48,6 +50,9 @@ engine::Prefab FruitPrefab(FruitKind kind, const GameTuning& tuning, GameEventVe
                 engine::SpriteRenderer& glasses = AddPicture(body, "glasses", kGlassesDepth, kFruitOrder);
                 glasses.GetObject().SetActive(false);
                 parts.glasses = &glasses.GetObject();
+                for (engine::SpriteRenderer* picture : {parts.body, parts.face, &glasses}) {
+                    parts.fruitShaders.push_back(picture->GetObject().GetComponent<FruitShader>());
+                }
                 parts.screenSizeChangedEvent = screenSizeChanged;
                 object.AddComponent<Fruit>(kind, parts);
                 return &object;

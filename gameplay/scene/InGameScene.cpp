@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/AdManager.h"
+#include "effects/ObjectShaker.h"
 #include "effects/PooledEffect.h"
 #include "effects/TimelineController.h"
 #include "engine/Services.h"
@@ -145,7 +146,10 @@ void BuildInGame(DesignerData& data) {
     const engine::Screen& screen = engine::GetScreen();
     const float aspect = screen.Height() > 0 ? static_cast<float>(screen.Width()) / static_cast<float>(screen.Height()) : 0.5625f;
     const float halfHeight = std::max(tuning.viewHalfHeight, tuning.viewWidth * 0.5f / aspect);
-    engine::Object& cameraObject = scenes.CreateObject("Main Camera");
+    // The shaker moves the rig in its plane; the camera sits back from it on the rig.
+    engine::Object& cameraRig = scenes.CreateObject("CameraRig");
+    auto& shaker = cameraRig.AddComponent<ObjectShaker>(ObjectShaker::Settings{});
+    engine::Object& cameraObject = scenes.CreateObject("Main Camera", &cameraRig.GetTransform());
     cameraObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.SetOrthographicSize(halfHeight);
@@ -232,6 +236,7 @@ void BuildInGame(DesignerData& data) {
     setup.fanfare03 = celebration("fanfare03");
     setup.fireworks = celebration("fireworks");
     setup.gameoverTimeline = &timeline;
+    setup.shaker = &shaker;
     setup.score = data.variables.Get<VariableInt>("Score");
     setup.vibration = data.variables.Get<VariableBool>("Vibration");
     setup.coin = data.variables.Get<VariableInt>("Coin");
