@@ -14,6 +14,7 @@ inline constexpr int kBoxInsideOrder = -50;
 inline constexpr int kAimLineOrder = -10;
 inline constexpr int kFruitOrder = 0;
 inline constexpr int kWallOrder = 10;
+inline constexpr int kEffectOrder = 15;
 inline constexpr int kDeadlineOrder = 20;
 inline constexpr int kCatOrder = 30;
 

@@ -4,7 +4,9 @@
 
 #include "ads/AdManager.h"
 #include "effects/ObjectShaker.h"
-#include "effects/PooledEffect.h"
+#include "effects/Effect.h"
+#include "effects/SpriteEffect.h"
+#include "engine/render/ParticleSystem.h"
 #include "effects/TimelineController.h"
 #include "engine/Services.h"
 #include "engine/log/Log.h"
@@ -42,7 +44,10 @@ constexpr float kAimDotsPixelsPerUnit = 72.0f;  // dots a finger's width apart o
 constexpr float kCatPixelsPerUnit = 256.0f;
 constexpr int kAimLineSegments = 48;
 constexpr float kCloudSeconds = 0.5f;
-constexpr float kParticleSeconds = 0.8f;
+constexpr float kParticleSeconds = 0.6f;
+constexpr float kEffectPixelsPerUnit = 128.0f;
+constexpr int kSparkCount = 6;
+constexpr int kDropletCount = 8;
 // Above the drop height, so a fruit resting over the deadline is inside the region however tall it is.
 constexpr float kDeadlineRegionHeadroom = 2.5f;
 
@@ -92,10 +97,37 @@ void AddManagers(const DesignerData& data) {
     managers.AddComponent<ShareManager>();
 }
 
-engine::Prefab EffectPrefab(const char* name, float seconds) {
+/// An object of the pool that only goes back to it after a while, for kinds that have no
+/// pictures yet.
+engine::Prefab PlainEffectPrefab(const char* name, float seconds) {
     return {name, [name, seconds](engine::Transform* parent) {
                 engine::Object& effect = engine::GetScenes().CreateObject(name, parent);
-                effect.AddComponent<PooledEffect>(seconds);
+                effect.AddComponent<Effect>(seconds);
+                return &effect;
+            }};
+}
+
+engine::Prefab CloudPrefab() {
+    const auto cloud = Picture("game/effects/cloud.png", kEffectPixelsPerUnit);
+    return {"CloudEffect", [cloud](engine::Transform* parent) {
+                engine::Object& effect = engine::GetScenes().CreateObject("CloudEffect", parent);
+                Picture(effect, cloud, kEffectOrder);
+                effect.AddComponent<SpriteEffect>(std::vector<std::shared_ptr<const engine::Sprite>>{cloud}, kCloudSeconds,
+                                                  Curve({{0.0f, 0.9f}, {0.3f, 0.8f}, {1.0f, 0.0f}}));
+                return &effect;
+            }};
+}
+
+engine::Prefab ParticlePrefab(const char* name, const char* picture, int count) {
+    engine::ParticleSystem::Settings settings;
+    settings.sprite = Picture(picture, kEffectPixelsPerUnit);
+    settings.count = count;
+    settings.lifetime = kParticleSeconds;
+    settings.sortingOrder = kEffectOrder;
+    return {name, [name, settings](engine::Transform* parent) {
+                engine::Object& effect = engine::GetScenes().CreateObject(name, parent);
+                effect.AddComponent<Effect>(kParticleSeconds);
+                effect.AddComponent<engine::ParticleSystem>(settings);
                 return &effect;
             }};
 }
@@ -105,11 +137,11 @@ void AddPool(const DesignerData& data, engine::Transform& box, GameEventVector2*
     for (int kind = 0; kind <= static_cast<int>(FruitKind::Eleven); ++kind) {
         elements.push_back({FruitPrefab(static_cast<FruitKind>(kind), data.tuning, screenSizeChanged), &box});
     }
-    elements.push_back({EffectPrefab("CloudEffect", kCloudSeconds), nullptr});
-    elements.push_back({EffectPrefab("Particle", kParticleSeconds), nullptr});
-    elements.push_back({EffectPrefab("Particle2", kParticleSeconds), nullptr});
-    elements.push_back({EffectPrefab("Coin", kParticleSeconds), nullptr});
-    elements.push_back({EffectPrefab("CoinText", kParticleSeconds), nullptr});
+    elements.push_back({CloudPrefab(), nullptr});
+    elements.push_back({ParticlePrefab("Particle", "game/effects/particle.png", kSparkCount), nullptr});
+    elements.push_back({ParticlePrefab("Particle2", "game/effects/particle2.png", kDropletCount), nullptr});
+    elements.push_back({PlainEffectPrefab("Coin", kParticleSeconds), nullptr});
+    elements.push_back({PlainEffectPrefab("CoinText", kParticleSeconds), nullptr});
     engine::GetScenes().CreateObject("ObjectPool").AddComponent<ObjectPool>(std::move(elements), data.tuning.poolInitialCount);
 }
 

@@ -1,0 +1,66 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <cmath>
+
+#include "engine/Services.h"
+#include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tasks/Task.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+constexpr float kFullTurn = 6.28318530718f;
+}  // namespace
+
+void ParticleSystem::Awake() {
+    particles_.reserve(static_cast<std::size_t>(settings_.count));
+    for (int i = 0; i < settings_.count; ++i) {
+        Object& child = GetScenes().CreateObject("Particle", &GetTransform());
+        auto& renderer = child.AddComponent<SpriteRenderer>();
+        renderer.SetSprite(settings_.sprite);
+        renderer.SetColor(settings_.color);
+        renderer.SetSortingOrder(settings_.sortingOrder);
+        particles_.push_back({&renderer, {}});
+    }
+}
+
+void ParticleSystem::Emit() {
+    Random& random = GetRandom();
+    for (Particle& particle : particles_) {
+        const float angle = random.Range(0.0f, kFullTurn);
+        const float speed = random.Range(settings_.minSpeed, settings_.maxSpeed);
+        particle.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
+        Transform& transform = particle.renderer->GetTransform();
+        transform.SetLocalPosition({0.0f, 0.0f, 0.0f});
+        transform.SetLocalScale({settings_.startSize, settings_.startSize, 1.0f});
+        particle.renderer->SetAlpha(1.0f);
+    }
+    StopAllTasks();
+    StartTask(Co_Fly());
+}
+
+Task ParticleSystem::Co_Fly() {
+    alive_ = true;
+    float age = 0.0f;
+    while (age < settings_.lifetime) {
+        co_await NextFrame();
+        const float delta = GetTime().DeltaTime();
+        age += delta;
+        const float t = std::min(1.0f, age / settings_.lifetime);
+        const float size = Lerp(settings_.startSize, settings_.endSize, t);
+        for (Particle& particle : particles_) {
+            particle.velocity.y -= settings_.gravity * delta;
+            Transform& transform = particle.renderer->GetTransform();
+            const Vector3 position = transform.LocalPosition();
+            transform.SetLocalPosition({position.x + particle.velocity.x * delta, position.y + particle.velocity.y * delta, 0.0f});
+            transform.SetLocalScale({size, size, 1.0f});
+            particle.renderer->SetAlpha(1.0f - t);
+        }
+    }
+    alive_ = false;
+}
+
+}  // namespace engine
