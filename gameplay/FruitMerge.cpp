@@ -46,13 +46,36 @@ void PlaySounds(const std::array<const char*, 3>& sounds) {
     }
 }
 
+/// The cut-in and fanfare of one of the three largest merges (1 to 3); the third adds fireworks.
 void Celebrate(GameManager& game, int level) {
-    if (level >= 1) game.AnimateFanfare01();
-    if (level >= 2) game.AnimateFanfare02();
-    if (level >= 3) {
-        game.AnimateFanfare03();
-        game.AnimateFireworks();
+    switch (level) {
+        case 1:
+            game.AnimateDoge01();
+            game.AnimateFanfare01();
+            break;
+        case 2:
+            game.AnimateDoge02();
+            game.AnimateFanfare02();
+            break;
+        case 3:
+            game.AnimateDoge03();
+            game.AnimateFanfare03();
+            game.AnimateFireworks();
+            break;
+        default:
+            break;
     }
+}
+
+/// Two of the largest kind: every cut-in but the last, every fanfare and the fireworks.
+void CelebrateEleven(GameManager& game) {
+    game.AnimateDoge01();
+    game.AnimateDoge02();
+    game.AnimateDoge03();
+    game.AnimateFanfare01();
+    game.AnimateFanfare02();
+    game.AnimateFanfare03();
+    game.AnimateFireworks();
 }
 
 void SpawnEffect(ObjectPool& pool, ObjectPoolKind kind, engine::Vector2 point, float scale) {
@@ -76,7 +99,7 @@ void Fruit::Combine(Fruit& a, Fruit& b, engine::Vector2 point) {
 
     std::int64_t vibration = kElevenVibrationMilliseconds;
     if (kind == FruitKind::Eleven) {
-        Celebrate(*game, 3);
+        CelebrateEleven(*game);
         PlaySounds({"doge1", "doge2", "doge3"});
         PlaySounds({"firework", nullptr, nullptr});
     } else {

@@ -4,6 +4,7 @@
 
 #include "ads/AdManager.h"
 #include "effects/ObjectShaker.h"
+#include "effects/Tween.h"
 #include "engine/Services.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -37,6 +38,9 @@ void GameManager::Start() {
     mainCamera_ = engine::Camera::Main();
     reloadFlag_ = true;
     if (setup_.line) setup_.line->GetObject().SetActive(false);
+    for (Tween* doge : setup_.doges) {
+        if (doge) doge->Preload();
+    }
 }
 
 void GameManager::Update() {

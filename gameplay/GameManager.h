@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,7 @@ class Fruit;
 class FruitSettings;
 class ObjectShaker;
 class TimelineController;
+class Tween;
 class VariableBool;
 class VariableInt;
 
@@ -65,6 +68,7 @@ public:
         engine::Object* fireworks = nullptr;
         TimelineController* gameoverTimeline = nullptr;
         ObjectShaker* shaker = nullptr;
+        std::array<Tween*, 4> doges{};
         VariableInt* score = nullptr;
         VariableBool* vibration = nullptr;
         VariableInt* coin = nullptr;
@@ -137,6 +141,12 @@ public:
     void TakeScreenshot();
     void Flash();
     void OpenGameoverPopup();
+    void AnimateDoge01();
+    void AnimateDoge02();
+    void AnimateDoge03();
+    void AnimateDoge04();
+    /// The fourth cut-in with a completion callback and an interrupt fired at `interruptTime`.
+    void AnimateDoge04(std::function<void()> callback, std::function<void()> interrupt, float interruptTime);
     void AnimateFanfare01();
     void AnimateFanfare02();
     void AnimateFanfare03();

@@ -2,6 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "effects/TimelineController.h"
+#include "effects/Tween.h"
 #include "engine/Services.h"
 #include "framework/Variables.h"
 #include "gameplay/Deadline.h"
@@ -86,6 +87,22 @@ void GameManager::OpenGameoverPopup() {
     if (record && record->ClearCount != 0 && record->ClearCount % kReviewEvery == 0 && record->ClearCount <= kLastReviewPrompt && !record->Review) {
         popups->Open(PopupKind::PopupReview);
     }
+}
+
+void GameManager::AnimateDoge01() {
+    if (setup_.doges[0]) setup_.doges[0]->DoTween();
+}
+void GameManager::AnimateDoge02() {
+    if (setup_.doges[1]) setup_.doges[1]->DoTween();
+}
+void GameManager::AnimateDoge03() {
+    if (setup_.doges[2]) setup_.doges[2]->DoTween();
+}
+void GameManager::AnimateDoge04() {
+    if (setup_.doges[3]) setup_.doges[3]->DoTween();
+}
+void GameManager::AnimateDoge04(std::function<void()> callback, std::function<void()> interrupt, float interruptTime) {
+    if (setup_.doges[3]) setup_.doges[3]->DoTween(std::move(callback), std::move(interrupt), interruptTime);
 }
 
 void GameManager::AnimateFanfare01() { Activate(setup_.fanfare01); }

@@ -26,6 +26,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/ObjectPool.h"
 #include "gameplay/WarningLine.h"
+#include "gameplay/scene/Celebrations.h"
 #include "gameplay/scene/FruitPrefab.h"
 #include "layout/ScreenSizeReporter.h"
 #include "online/Platform.h"
@@ -45,7 +46,9 @@ constexpr float kCatPixelsPerUnit = 256.0f;
 constexpr int kAimLineSegments = 48;
 constexpr float kCloudSeconds = 0.5f;
 constexpr float kParticleSeconds = 0.6f;
-constexpr float kEffectPixelsPerUnit = 128.0f;
+// Merge effects are scaled with the merged fruit: at this density a cloud puffs to about one and
+// a half times the fruit's width, and sparks fly about two radii out.
+constexpr float kEffectPixelsPerUnit = 256.0f;
 constexpr int kSparkCount = 6;
 constexpr int kDropletCount = 8;
 // Above the drop height, so a fruit resting over the deadline is inside the region however tall it is.
@@ -123,6 +126,11 @@ engine::Prefab ParticlePrefab(const char* name, const char* picture, int count) 
     settings.sprite = Picture(picture, kEffectPixelsPerUnit);
     settings.count = count;
     settings.lifetime = kParticleSeconds;
+    settings.minSpeed = 0.3f;
+    settings.maxSpeed = 0.8f;
+    settings.gravity = 1.0f;
+    settings.startSize = 0.5f;
+    settings.endSize = 0.1f;
     settings.sortingOrder = kEffectOrder;
     return {name, [name, settings](engine::Transform* parent) {
                 engine::Object& effect = engine::GetScenes().CreateObject(name, parent);
@@ -240,12 +248,7 @@ void BuildInGame(DesignerData& data) {
     engine::Object& aimLine = scenes.CreateObject("AimLine", &cat.GetTransform());
     auto& line = aimLine.AddComponent<DottedLine>(Picture("game/aim_line.png", kAimDotsPixelsPerUnit), kAimLineSegments, kAimLineOrder);
 
-    engine::Object& celebrations = scenes.CreateObject("Celebrations");
-    const auto celebration = [&](const char* name) {
-        engine::Object& object = scenes.CreateObject(name, &celebrations.GetTransform());
-        object.SetActive(false);
-        return &object;
-    };
+    const Celebrations celebrations = BuildCelebrations(halfHeight * aspect);
     engine::Object& timelineObject = scenes.CreateObject("GameoverTimeline");
     auto& timeline = timelineObject.AddComponent<TimelineController>(GameOverSteps(data));
     timelineObject.SetActive(false);
@@ -263,10 +266,11 @@ void BuildInGame(DesignerData& data) {
     setup.dropRight = &dropRight.GetTransform();
     setup.screenshotLD = &screenshotLD.GetTransform();
     setup.screenshotRU = &screenshotRU.GetTransform();
-    setup.fanfare01 = celebration("fanfare01");
-    setup.fanfare02 = celebration("fanfare02");
-    setup.fanfare03 = celebration("fanfare03");
-    setup.fireworks = celebration("fireworks");
+    setup.fanfare01 = celebrations.fanfare01;
+    setup.fanfare02 = celebrations.fanfare02;
+    setup.fanfare03 = celebrations.fanfare03;
+    setup.fireworks = celebrations.fireworks;
+    setup.doges = celebrations.doges;
     setup.gameoverTimeline = &timeline;
     setup.shaker = &shaker;
     setup.score = data.variables.Get<VariableInt>("Score");

@@ -1,0 +1,94 @@
+#include "effects/Tween.h"
+
+#include <algorithm>
+
+#include "engine/Services.h"
+#include "engine/tasks/Task.h"
+#include "engine/time/Time.h"
+
+namespace orchard {
+
+namespace {
+constexpr double kPreloadSeconds = 1.0;
+}  // namespace
+
+void Tween::DoTween() {
+    GetObject().SetActive(true);
+    if (script_.positions.empty()) return;
+    // A play already running goes on beside this one, on the same fields.
+    StartTask(Co_Move());
+    StartTask(Co_Events());
+}
+
+void Tween::DoTween(std::function<void()> callback, std::function<void()> interrupt, float interruptTime) {
+    callback_ = std::move(callback);
+    interrupt_ = std::move(interrupt);
+    interruptTime_ = interruptTime;
+    DoTween();
+}
+
+void Tween::Preload() {
+    GetObject().SetActive(true);
+    StartTask(Co_Preload());
+}
+
+engine::Task Tween::Co_Preload() {
+    engine::Transform& transform = GetTransform();
+    const engine::Vector3 home = transform.LocalPosition();
+    transform.SetLocalPosition({script_.preloadPositionOffset.x, script_.preloadPositionOffset.y, 0.0f});
+    co_await engine::WaitSeconds(kPreloadSeconds);
+    transform.SetLocalPosition(home);
+    GetObject().SetActive(false);
+}
+
+engine::Task Tween::Co_Move() {
+    onPosition_ = false;
+    interruptFlag_ = false;
+    for (const TweenPositionData& leg : script_.positions) {
+        for (;;) {
+            tick_ += engine::GetTime().UnscaledDeltaTime();
+            if (!interruptFlag_ && tick_ > interruptTime_) {
+                interruptFlag_ = true;
+                if (interrupt_) interrupt_();
+            }
+            if (tick_ >= leg.duration) {
+                tick_ = 0.0f;
+                co_await engine::NextFrame();
+                co_await engine::NextFrame();
+                break;
+            }
+            const float t = leg.duration > 0.0f ? std::clamp(tick_ / leg.duration, 0.0f, 1.0f) : 1.0f;
+            const engine::Vector3 at = leg.from + (leg.to - leg.from) * t;
+            GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
+            co_await engine::NextFrame();
+        }
+    }
+    onPosition_ = true;
+    if (callback_) callback_();
+    EndCheck();
+}
+
+engine::Task Tween::Co_Events() {
+    onEvent_ = false;
+    std::vector<bool> fired(script_.events.size(), false);
+    float clock = 0.0f;
+    for (;;) {
+        clock += engine::GetTime().UnscaledDeltaTime();
+        for (std::size_t i = 0; i < script_.events.size(); ++i) {
+            if (fired[i] || clock < script_.events[i].time) continue;
+            fired[i] = true;
+            if (script_.events[i].tweenEvent) script_.events[i].tweenEvent();
+        }
+        if (clock >= script_.eventDuration) break;
+        co_await engine::NextFrame();
+    }
+    co_await engine::NextFrame();
+    onEvent_ = true;
+    EndCheck();
+}
+
+void Tween::EndCheck() {
+    if (onPosition_ && onEvent_) GetObject().SetActive(false);
+}
+
+}  // namespace orchard

@@ -1,0 +1,108 @@
+#include "gameplay/scene/Celebrations.h"
+
+#include <string>
+
+#include "effects/ParticleEffect.h"
+#include "effects/Tween.h"
+#include "engine/Services.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "gameplay/scene/FruitPrefab.h"
+
+namespace orchard {
+
+namespace {
+
+constexpr float kPixelsPerUnit = 128.0f;
+constexpr float kCutInY = -0.2f;
+constexpr float kCutInSlideSeconds = 0.35f;
+constexpr float kCutInHoldSeconds = 0.9f;
+constexpr float kFanfareY = 3.4f;
+constexpr float kFanfareSeconds = 1.8f;
+constexpr float kFireworksSeconds = 2.2f;
+constexpr int kCelebrationOrder = 40;
+
+std::shared_ptr<const engine::Sprite> Picture(const std::string& file) {
+    const std::filesystem::path path = engine::GetApplication().FindAsset(file);
+    return path.empty() ? nullptr : engine::GetGraphics().LoadSprite(path, kPixelsPerUnit);
+}
+
+engine::Object& Hidden(const std::string& name, engine::Transform& parent, engine::Vector2 position) {
+    engine::Object& object = engine::GetScenes().CreateObject(name, &parent);
+    object.GetTransform().SetLocalPosition({position.x, position.y, 0.0f});
+    object.SetActive(false);
+    return object;
+}
+
+void AddPicture(engine::Object& object, const std::string& file) {
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer.SetSprite(Picture(file));
+    renderer.SetSortingOrder(kCelebrationOrder);
+}
+
+void AddBurst(engine::Object& object, const std::string& file, int count, float speed, float lifetime, engine::Vector2 offset) {
+    engine::Object& burst = engine::GetScenes().CreateObject("Burst", &object.GetTransform());
+    burst.GetTransform().SetLocalPosition({offset.x, offset.y, -0.01f});
+    engine::ParticleSystem::Settings settings;
+    settings.sprite = Picture(file);
+    settings.count = count;
+    settings.lifetime = lifetime;
+    settings.minSpeed = speed * 0.5f;
+    settings.maxSpeed = speed;
+    settings.gravity = 2.0f;
+    settings.startSize = 0.35f;
+    settings.endSize = 0.1f;
+    settings.sortingOrder = kCelebrationOrder + 1;
+    burst.AddComponent<engine::ParticleSystem>(settings);
+}
+
+Tween& CutIn(int number, engine::Transform& parent, float offscreenX) {
+    const std::string name = "doge0" + std::to_string(number);
+    engine::Object& object = Hidden(name, parent, {-offscreenX, kCutInY});
+    AddPicture(object, "game/celebrations/" + name + ".png");
+    Tween::Script script;
+    const engine::Vector3 enter{-offscreenX, kCutInY, 0.0f};
+    const engine::Vector3 center{0.0f, kCutInY, 0.0f};
+    const engine::Vector3 leave{offscreenX, kCutInY, 0.0f};
+    script.positions = {{kCutInSlideSeconds, enter, center}, {kCutInHoldSeconds, center, center}, {kCutInSlideSeconds, center, leave}};
+    script.preloadPositionOffset = {0.0f, -100.0f};
+    return object.AddComponent<Tween>(std::move(script));
+}
+
+engine::Object* Fanfare(int number, engine::Transform& parent) {
+    const std::string name = "fanfare0" + std::to_string(number);
+    engine::Object& object = Hidden(name, parent, {0.0f, kFanfareY});
+    AddPicture(object, "game/celebrations/" + name + ".png");
+    AddBurst(object, "game/celebrations/confetti.png", 10 + 6 * number, 3.0f + number, kFanfareSeconds, {0.0f, 0.0f});
+    object.AddComponent<ParticleEffect>(kFanfareSeconds);
+    return &object;
+}
+
+engine::Object* Fireworks(engine::Transform& parent) {
+    engine::Object& object = Hidden("fireworks", parent, {0.0f, 1.5f});
+    const engine::Vector2 shells[] = {{-2.0f, 1.0f}, {1.8f, 2.0f}, {0.2f, -0.5f}, {-1.2f, 2.8f}};
+    for (const engine::Vector2& shell : shells) AddBurst(object, "game/effects/firework_spark.png", 14, 4.0f, kFireworksSeconds * 0.8f, shell);
+    object.AddComponent<ParticleEffect>(kFireworksSeconds);
+    return &object;
+}
+
+}  // namespace
+
+Celebrations BuildCelebrations(float viewHalfWidth) {
+    engine::Object& root = engine::GetScenes().CreateObject("Celebrations");
+    engine::Transform& parent = root.GetTransform();
+    // Off-screen by the cut-in's own half width.
+    const float offscreenX = viewHalfWidth + 2.5f;
+    Celebrations celebrations;
+    for (int i = 0; i < 4; ++i) celebrations.doges[static_cast<std::size_t>(i)] = &CutIn(i + 1, parent, offscreenX);
+    celebrations.fanfare01 = Fanfare(1, parent);
+    celebrations.fanfare02 = Fanfare(2, parent);
+    celebrations.fanfare03 = Fanfare(3, parent);
+    celebrations.fireworks = Fireworks(parent);
+    return celebrations;
+}
+
+}  // namespace orchard
