@@ -44,6 +44,9 @@ void AppendFruit(std::string& out, const FruitSaveData& fruit) {
     out += '}';
 }
 
+/// The largest float plus half its last unit: every smaller magnitude rounds to a finite float.
+const double kFloatRoundingLimit = static_cast<double>(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
+
 /// Thrown inside the reader for text of the wrong shape; never leaves this file.
 struct WrongShape {
     std::string what;
@@ -60,7 +63,11 @@ std::int32_t ReadInt(const nlohmann::json& value, std::string_view name) {
 
 float ReadFloat(const nlohmann::json& value, std::string_view name) {
     if (!value.is_number()) throw WrongShape{std::string(name) + " is not a number"};
-    return value.get<float>();
+    // Narrowing a double that does not round to a finite float is undefined, and would put an
+    // infinite position into the physics.
+    const auto number = value.get<double>();
+    if (!(std::fabs(number) < kFloatRoundingLimit)) throw WrongShape{std::string(name) + " is out of range"};
+    return static_cast<float>(number);
 }
 
 bool ReadBool(const nlohmann::json& value, std::string_view name) {

@@ -13,6 +13,8 @@
 
 namespace engine {
 class Camera;
+class SpriteRenderer;
+class Task;
 class Transform;
 }  // namespace engine
 
@@ -69,6 +71,10 @@ public:
         TimelineController* gameoverTimeline = nullptr;
         ObjectShaker* shaker = nullptr;
         std::array<Tween*, 4> doges{};
+        /// The full-screen flash and its two colours.
+        engine::SpriteRenderer* flash = nullptr;
+        engine::Color startColor{1.0f, 1.0f, 1.0f, 0.0f};
+        engine::Color endColor{1.0f, 1.0f, 1.0f, 0.9f};
         VariableInt* score = nullptr;
         VariableBool* vibration = nullptr;
         VariableInt* coin = nullptr;
@@ -198,6 +204,7 @@ private:
     Fruit* HoldNewFruit(ObjectPoolKind kind, float x);
     void PlaceHeldFruit();
     void WriteGameData(const std::string& json);
+    engine::Task Co_Flash();
     [[nodiscard]] bool IsReturnedToHand(const Fruit& fruit) const;
 
     Setup setup_;

@@ -1,9 +1,14 @@
+#include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "ads/AdManager.h"
 #include "effects/TimelineController.h"
 #include "effects/Tween.h"
 #include "engine/Services.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tasks/Task.h"
+#include "engine/time/Time.h"
 #include "framework/Variables.h"
 #include "gameplay/Deadline.h"
 #include "gameplay/Fruit.h"
@@ -20,6 +25,7 @@ namespace {
 
 constexpr int kReviewEvery = 3;
 constexpr int kLastReviewPrompt = 9;
+constexpr float kFlashSeconds = 0.1f;
 
 /// "screenshot_" and the local time as yy_MMdd_HHmmss.
 std::string ScreenshotName() {
@@ -76,6 +82,26 @@ void GameManager::TakeScreenshot() {
 
 void GameManager::Flash() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX("camera");
+    if (setup_.flash) StartTask(Co_Flash());
+}
+
+engine::Task GameManager::Co_Flash() {
+    engine::SpriteRenderer& flash = *setup_.flash;
+    const engine::Color original = flash.GetColor();
+    flash.GetObject().SetActive(true);
+    // Up to the flash colour and back, a tenth of a second each, on unscaled time: the game is
+    // paused while it ends.
+    for (const auto& [from, to] : {std::pair{setup_.startColor, setup_.endColor}, std::pair{setup_.endColor, setup_.startColor}}) {
+        float elapsed = 0.0f;
+        for (;;) {
+            const float t = std::min(1.0f, elapsed / kFlashSeconds);
+            flash.SetColor(engine::Lerp(from, to, t));
+            if (t >= 1.0f) break;
+            co_await engine::NextFrame();
+            elapsed += engine::GetTime().UnscaledDeltaTime();
+        }
+    }
+    flash.SetColor(original.WithAlpha(0.0f));
 }
 
 void GameManager::OpenGameoverPopup() {

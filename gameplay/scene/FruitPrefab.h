@@ -17,6 +17,7 @@ inline constexpr int kWallOrder = 10;
 inline constexpr int kEffectOrder = 15;
 inline constexpr int kDeadlineOrder = 20;
 inline constexpr int kCatOrder = 30;
+inline constexpr int kFlashOrder = 100;
 
 /// The recipe of a fruit of `kind`: a circle body on the fruit layer with its body picture,
 /// face and glasses overlay as children.

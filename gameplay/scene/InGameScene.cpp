@@ -44,6 +44,7 @@ constexpr float kLinePixelsPerUnit = 128.0f;
 constexpr float kAimDotsPixelsPerUnit = 72.0f;  // dots a finger's width apart on a phone
 constexpr float kCatPixelsPerUnit = 256.0f;
 constexpr int kAimLineSegments = 48;
+constexpr float kFlashPixelsPerUnit = 16.0f;
 constexpr float kCloudSeconds = 0.5f;
 constexpr float kParticleSeconds = 0.6f;
 // Merge effects are scaled with the merged fruit: at this density a cloud puffs to about one and
@@ -249,6 +250,14 @@ void BuildInGame(DesignerData& data) {
     auto& line = aimLine.AddComponent<DottedLine>(Picture("game/aim_line.png", kAimDotsPixelsPerUnit), kAimLineSegments, kAimLineOrder);
 
     const Celebrations celebrations = BuildCelebrations(halfHeight * aspect);
+    // Covers the whole view, above everything, see-through until the flash.
+    engine::Object& flashObject = scenes.CreateObject("Flash");
+    const auto flashSprite = Picture("game/effects/flash.png", kFlashPixelsPerUnit);
+    const float flashSide = 2.0f * halfHeight * std::max(1.0f, aspect) + 1.0f;
+    const float pictureSide = flashSprite ? flashSprite->WorldSize().x : 1.0f;
+    flashObject.GetTransform().SetLocalScale({flashSide / pictureSide, flashSide / pictureSide, 1.0f});
+    auto& flash = Picture(flashObject, flashSprite, kFlashOrder);
+    flash.SetColor(engine::Color::White().WithAlpha(0.0f));
     engine::Object& timelineObject = scenes.CreateObject("GameoverTimeline");
     auto& timeline = timelineObject.AddComponent<TimelineController>(GameOverSteps(data));
     timelineObject.SetActive(false);
@@ -273,6 +282,7 @@ void BuildInGame(DesignerData& data) {
     setup.doges = celebrations.doges;
     setup.gameoverTimeline = &timeline;
     setup.shaker = &shaker;
+    setup.flash = &flash;
     setup.score = data.variables.Get<VariableInt>("Score");
     setup.vibration = data.variables.Get<VariableBool>("Vibration");
     setup.coin = data.variables.Get<VariableInt>("Coin");
