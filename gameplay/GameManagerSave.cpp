@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/Services.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
@@ -12,6 +14,12 @@
 namespace orchard {
 
 namespace {
+
+/// Euler angles as the saved game states them: 0 up to 360 degrees.
+float NormalizedDegrees(float degrees) {
+    const float wrapped = std::fmod(degrees, 360.0f);
+    return wrapped < 0.0f ? wrapped + 360.0f : wrapped;
+}
 
 bool IsPlayableKind(std::int32_t kind) { return kind >= 0 && kind <= static_cast<int>(FruitKind::Eleven); }
 
@@ -44,7 +52,8 @@ void GameManager::Save() {
         if (fruit == curFruit_ || IsReturnedToHand(*fruit)) continue;
         const engine::Vector3 position = fruit->GetTransform().LocalPosition();
         const engine::Vector3 rotation = fruit->GetTransform().LocalEulerAngles();
-        data.Fruits->push_back({static_cast<std::int32_t>(fruit->Kind()), position.x, position.y, position.z, rotation.x, rotation.y, rotation.z});
+        data.Fruits->push_back({static_cast<std::int32_t>(fruit->Kind()), position.x, position.y, position.z, NormalizedDegrees(rotation.x),
+                                NormalizedDegrees(rotation.y), NormalizedDegrees(rotation.z)});
     }
     WriteGameData(ToJson(data));
 }

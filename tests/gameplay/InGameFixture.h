@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/Services.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "framework/Variables.h"
@@ -24,10 +27,22 @@ protected:
 
     /// Loads the game scene afresh (after a test wrote a saved game, say) and runs its first frame.
     void Boot() {
-        data.Load();
-        RegisterInGameScene(harness.Scenes(), data);
-        harness.Scenes().LoadScene(kInGameSceneName);
+        BuildScene();
         harness.StepFrames(1);
+    }
+
+    /// Loads the game scene afresh without running a frame: the controller is awake and has not
+    /// loaded the saved game yet. The designer data is read once; later boots start its variables
+    /// from their initial values again, as a restart of the game would.
+    void BuildScene() {
+        if (!dataLoaded_) {
+            data.Load();
+            RegisterInGameScene(harness.Scenes(), data);
+            dataLoaded_ = true;
+        } else {
+            data.variables.MakeAllLive();
+        }
+        harness.Scenes().LoadScene(kInGameSceneName);
     }
 
     [[nodiscard]] GameManager& Game() const { return *GameManager::Instance(); }
@@ -39,8 +54,46 @@ protected:
         return {screen.x, screen.y};
     }
 
+    /// Every fruit in play except the held one, in the order they were enabled.
+    [[nodiscard]] std::vector<Fruit*> BoxFruits() const {
+        std::vector<Fruit*> fruits;
+        for (Fruit* fruit : Fruit::ActivatedFruits()) {
+            if (fruit != Game().CurrentFruit()) fruits.push_back(fruit);
+        }
+        return fruits;
+    }
+
+    [[nodiscard]] int CountInBox(FruitKind kind) const {
+        int count = 0;
+        for (const Fruit* fruit : BoxFruits()) count += fruit->Kind() == kind;
+        return count;
+    }
+
+    /// A fruit placed the way the saved game places one, then kept where it is: no gravity.
+    Fruit& FloatFruit(FruitKind kind, engine::Vector2 position) {
+        Fruit* fruit = Game().CreateFruit(static_cast<ObjectPoolKind>(kind), {position.x, position.y, 0.0f}, {});
+        EXPECT_NE(fruit, nullptr);
+        fruit->Rigid().SetGravityScale(0.0f);
+        return *fruit;
+    }
+
+    /// The world radius of a fruit of `kind`.
+    [[nodiscard]] float RadiusOf(FruitKind kind) const { return data.fruits.DataOf(kind).Radius * 0.61f; }
+
+    /// A finger that aims at world x on the drop height, then lets go: the player's drop.
+    void TapAt(float worldX) {
+        const engine::Vector2 point = ScreenOf({worldX, Game().DropY()});
+        harness.Input().PressFinger(0, point);
+        harness.StepFrames(1);
+        harness.Input().ReleaseFinger(0, point);
+        harness.StepFrames(1);
+    }
+
     EngineHarness harness;
     DesignerData data;
+
+private:
+    bool dataLoaded_ = false;
 };
 
 }  // namespace orchard::testing
