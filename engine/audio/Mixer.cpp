@@ -1,8 +1,24 @@
 #include "engine/audio/Mixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
+
+namespace {
+
+// Several loud sounds at once (the fanfares of a big merge) would clip; above this level the mix
+// bends smoothly towards full scale instead, and below it passes untouched.
+constexpr float kLimiterKnee = 0.8f;
+
+float Limit(float sample) {
+    const float level = std::abs(sample);
+    if (level <= kLimiterKnee) return sample;
+    const float over = (level - kLimiterKnee) / (1.0f - kLimiterKnee);
+    return std::copysign(kLimiterKnee + (1.0f - kLimiterKnee) * std::tanh(over), sample);
+}
+
+}  // namespace
 
 Mixer::Mixer() : voices_(kVoiceCount) {}
 
@@ -65,7 +81,7 @@ void Mixer::Mix(float* out, std::size_t frames) {
             out[frame * 2 + 1] += sample;
         }
     }
-    for (std::size_t i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    for (std::size_t i = 0; i < frames * 2; ++i) out[i] = Limit(out[i]);
 }
 
 }  // namespace engine

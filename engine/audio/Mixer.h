@@ -37,8 +37,8 @@ public:
     void SetMasterVolume(float volume) { masterVolume_ = volume; }
     [[nodiscard]] int SoundingCount() const;
 
-    /// Writes `frames` stereo frames (left, right interleaved) of the mix into `out`, clamped to
-    /// -1..1, and moves every voice on by as much.
+    /// Writes `frames` stereo frames (left, right interleaved) of the mix into `out`, kept inside
+    /// -1..1 by a soft limiter above 0.8, and moves every voice on by as much.
     void Mix(float* out, std::size_t frames);
 
 private:

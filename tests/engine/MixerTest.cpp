@@ -35,14 +35,14 @@ TEST(Mixer, PlaysAClipOnceIntoBothChannelsThenFreesTheVoice) {
     EXPECT_EQ(mixer.SoundingCount(), 0);
 }
 
-TEST(Mixer, LoopsWrapAndVoicesAddUpClamped) {
+TEST(Mixer, LoopsWrapAndLoudSumsAreLimitedSmoothly) {
     engine::Mixer mixer;
     mixer.Play(Clip({0.1f, 0.2f}), 1.0f, true);
     mixer.Play(Clip({0.9f, 0.9f, 0.9f, 0.9f}), 1.0f, false);
     const std::vector<float> out = Mix(mixer, 4);
-    EXPECT_FLOAT_EQ(out[0], 1.0f);
-    EXPECT_FLOAT_EQ(out[2], 1.0f) << "0.2 + 0.9 is clamped";
-    EXPECT_FLOAT_EQ(out[4], 1.0f);
+    EXPECT_GT(out[0], 0.9f);
+    EXPECT_LT(out[2], 1.0f) << "0.2 + 0.9 stays inside full scale";
+    EXPECT_GT(out[2], out[0]) << "and louder sums stay louder";
     const std::vector<float> later = Mix(mixer, 2);
     EXPECT_FLOAT_EQ(later[0], 0.1f) << "the loop goes on after the one-shot ended";
     EXPECT_FLOAT_EQ(later[2], 0.2f);
