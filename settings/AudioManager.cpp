@@ -20,6 +20,10 @@ std::vector<AudioManager::Sound> AudioManager::LoadSounds(const std::vector<Soun
 }
 
 void AudioManager::OnSingletonAwake() {
+    // Taken from the switches once, so a switch that starts off is obeyed from the first sound;
+    // from then on only their change events move the flags.
+    isBgmOn_ = setup_.backgroundMusic == nullptr || setup_.backgroundMusic->Value();
+    isSoundOn_ = setup_.sound == nullptr || setup_.sound->Value();
     sfx_ = LoadSounds(setup_.sfx);
     bgm_ = LoadSounds(setup_.bgm);
     bgmPlayer_ = &GetObject().AddComponent<engine::AudioSource>();

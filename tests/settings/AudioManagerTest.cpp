@@ -70,6 +70,30 @@ TEST_F(AudioManagerFixture, EffectsAreDroppedWhileSoundIsOffAndNotReplayedLater)
     EXPECT_EQ(audio->BusyChannels(), 0);
 }
 
+TEST(AudioManager, SwitchesThatStartOffAreObeyedFromTheStart) {
+    orchard::testing::TemporaryFolder sounds;
+    {
+        engine::WavWriter writer(sounds.Path() / "blip.wav", engine::AudioClip::kSampleRate);
+        writer.Write(std::vector<std::int16_t>(2000, 1000));
+    }
+    orchard::VariableBool music{false};
+    orchard::VariableBool sound{false};
+    engine::EngineOptions options;
+    options.assetFolders = {sounds.Path()};
+    orchard::testing::EngineHarness harness(options);
+    orchard::AudioManager::Setup setup;
+    setup.backgroundMusic = &music;
+    setup.sound = &sound;
+    setup.sfx = {{"blip", "blip.wav"}};
+    setup.bgm = {{"BGM", "blip.wav"}};
+    auto& audio = harness.Spawn<orchard::AudioManager>("Audio", setup);
+    harness.StepFrames(1);
+    audio.PlaySFX("blip");
+    audio.PlayBGM("BGM");
+    EXPECT_EQ(audio.BusyChannels(), 0);
+    EXPECT_FALSE(audio.IsBgmPlaying());
+}
+
 TEST_F(AudioManagerFixture, AFullSetOfChannelsDropsTheNextEffectAndCutsNoneShort) {
     audio->PlaySFX("long");
     audio->PlaySFX("long");
