@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/framework/LogCapture.h"
+#include "tests/common/LogCapture.h"
 
 TEST(Extension, PopFrontAfterPushFrontReturnsTheItemAndRestoresTheList) {
     std::vector<std::string> list = {"b", "c"};
@@ -23,7 +23,7 @@ TEST(Extension, PopFrontAfterPushFrontReturnsTheItemAndRestoresTheList) {
 }
 
 TEST(Extension, PopFrontOfAnEmptyListIsReportedAndYieldsADefault) {
-    orchard::test::LogCapture log;
+    orchard::testing::LogCapture log;
     std::vector<int> empty;
     EXPECT_EQ(orchard::PopFront(empty), 0);
     EXPECT_TRUE(empty.empty());

@@ -5,15 +5,15 @@
 
 #include "framework/GameEvents.h"
 #include "framework/JsonFile.h"
-#include "tests/framework/LogCapture.h"
-#include "tests/framework/SourceDir.h"
+#include "tests/common/LogCapture.h"
+#include "tests/common/SourceDir.h"
 
 using nlohmann::json;
 using orchard::GameEventRegistry;
 
 TEST(GameEventRegistry, ShippedScreenSizeEventIsOneObjectSharedByAllWhoAskForIt) {
-    orchard::test::LogCapture log;
-    const auto path = orchard::test::SourceDir() / "data" / "events.json";
+    orchard::testing::LogCapture log;
+    const auto path = orchard::testing::SourceDir() / "data" / "events.json";
     const auto root = orchard::ReadJsonFile(path);
     ASSERT_TRUE(root.has_value());
     GameEventRegistry registry;
@@ -27,7 +27,7 @@ TEST(GameEventRegistry, ShippedScreenSizeEventIsOneObjectSharedByAllWhoAskForIt)
 }
 
 TEST(GameEventRegistry, FaultyEntriesAreSkippedWithOneLineEach) {
-    orchard::test::LogCapture log;
+    orchard::testing::LogCapture log;
     GameEventRegistry registry;
     registry.Load(json::parse(R"({"Merged": "Int", "Unknown": "Vector5", "NotText": 2, "Lower": "int"})"), "events.json");
     EXPECT_EQ(log.Errors().size(), 3u);
@@ -37,7 +37,7 @@ TEST(GameEventRegistry, FaultyEntriesAreSkippedWithOneLineEach) {
 TEST(GameEventRegistry, UnknownNameOrWrongClassGivesNullAndOneLine) {
     GameEventRegistry registry;
     registry.Load(json::parse(R"({"GameOver": "Void"})"), "test");
-    orchard::test::LogCapture log;
+    orchard::testing::LogCapture log;
     EXPECT_EQ(registry.Get<orchard::GameEventInt>("GameOver"), nullptr);
     EXPECT_EQ(registry.Get<orchard::GameEventVoid>("GameLost"), nullptr);
     EXPECT_EQ(log.Errors().size(), 2u);

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/framework/LogCapture.h"
+#include "tests/common/LogCapture.h"
 
 TEST(JsonFile, MalformedTextGivesNothingAndOneLineNamingItsSource) {
     for (const std::string_view text : {"", "{", R"({"a": 1,})", "[1 2]", "{\"a\": \"\xFF\"}"}) {
-        orchard::test::LogCapture log;
+        orchard::testing::LogCapture log;
         EXPECT_FALSE(orchard::ParseJson(text, "tuning.json").has_value()) << text;
         ASSERT_EQ(log.Errors().size(), 1u) << text;
         EXPECT_NE(log.Errors()[0].find("tuning.json"), std::string::npos) << log.Errors()[0];
@@ -23,7 +23,7 @@ TEST(JsonFile, ReadsAFileAndReportsOneThatIsMissing) {
     EXPECT_EQ((*read)["Score"], 3);
     std::filesystem::remove(path);
 
-    orchard::test::LogCapture log;
+    orchard::testing::LogCapture log;
     EXPECT_FALSE(orchard::ReadJsonFile(path).has_value());
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_NE(log.Errors()[0].find(path.string()), std::string::npos) << log.Errors()[0];

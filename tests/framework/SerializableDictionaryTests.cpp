@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/SerializableDictionaryJson.h"
-#include "tests/framework/LogCapture.h"
+#include "tests/common/LogCapture.h"
 
 using nlohmann::json;
 using Row = orchard::SerializableDictionary<std::string, std::string>;
@@ -104,7 +104,7 @@ TEST(SerializableDictionary, MalformedStoredFormLeavesTheDictionaryAsItWasWithOn
     Row row = ReadRow(json::parse(R"([{"Key": "English", "Value": "Score"}])"));
     for (const char* stored : {R"({"Key": "a", "Value": "b"})", R"([{"Key": "a"}])", R"([{"Key": 1, "Value": "b"}])",
                                R"([["a", "b"]])", "null"}) {
-        orchard::test::LogCapture log;
+        orchard::testing::LogCapture log;
         EXPECT_FALSE(orchard::ReadIn(json::parse(stored), row, "table")) << stored;
         EXPECT_EQ(log.Errors().size(), 1u) << stored;
     }

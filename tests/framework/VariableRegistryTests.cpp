@@ -5,8 +5,8 @@
 
 #include "framework/JsonFile.h"
 #include "framework/Variables.h"
-#include "tests/framework/LogCapture.h"
-#include "tests/framework/SourceDir.h"
+#include "tests/common/LogCapture.h"
+#include "tests/common/SourceDir.h"
 
 using nlohmann::json;
 using orchard::Language;
@@ -53,7 +53,7 @@ TEST(VariableRegistry, EachTypeTakesItsInitialValueFromData) {
 }
 
 TEST(VariableRegistry, FaultyEntriesAreSkippedWithOneLineEachAndTheRestLoad) {
-    orchard::test::LogCapture log;
+    orchard::testing::LogCapture log;
     VariableRegistry registry;
     registry.Load(json::parse(R"({
         "Good": {"type": "Int", "initial": 1},
@@ -85,7 +85,7 @@ TEST(VariableRegistry, FaultyEntriesAreSkippedWithOneLineEachAndTheRestLoad) {
 TEST(VariableRegistry, UnknownNameOrWrongClassGivesNullAndOneLine) {
     VariableRegistry registry;
     registry.Load(json::parse(R"({"BGM": {"type": "Bool", "initial": true}})"), "test");
-    orchard::test::LogCapture log;
+    orchard::testing::LogCapture log;
     EXPECT_EQ(registry.Get<orchard::VariableInt>("BGM"), nullptr);
     EXPECT_EQ(registry.Get<orchard::VariableBool>("Music"), nullptr);
     EXPECT_EQ(registry.Find("Music"), nullptr);
@@ -98,7 +98,7 @@ TEST(VariableRegistry, LoadingANameAgainKeepsTheFirstObject) {
     VariableRegistry registry;
     registry.Load(json::parse(R"({"Coin": {"type": "Int", "initial": 1}})"), "first");
     auto* coin = registry.Get<orchard::VariableInt>("Coin");
-    orchard::test::LogCapture log;
+    orchard::testing::LogCapture log;
     registry.Load(json::parse(R"({"Coin": {"type": "Long", "initial": 2}})"), "second");
     EXPECT_EQ(log.Errors().size(), 1u);
     EXPECT_EQ(registry.Get<orchard::VariableInt>("Coin"), coin);
@@ -106,7 +106,7 @@ TEST(VariableRegistry, LoadingANameAgainKeepsTheFirstObject) {
 }
 
 TEST(VariableRegistry, DataThatIsNotAnObjectLoadsNothing) {
-    orchard::test::LogCapture log;
+    orchard::testing::LogCapture log;
     VariableRegistry registry;
     registry.Load(json::parse(R"([{"type": "Int", "initial": 1}])"), "test");
     EXPECT_EQ(log.Errors().size(), 1u);
@@ -135,8 +135,8 @@ TEST(VariableRegistry, MakingAllLiveResetsEveryVariableSilently) {
 }
 
 TEST(VariableRegistry, ShippedDataLoadsCleanly) {
-    orchard::test::LogCapture log;
-    const auto path = orchard::test::SourceDir() / "data" / "variables.json";
+    orchard::testing::LogCapture log;
+    const auto path = orchard::testing::SourceDir() / "data" / "variables.json";
     const auto root = orchard::ReadJsonFile(path);
     ASSERT_TRUE(root.has_value());
     VariableRegistry registry;

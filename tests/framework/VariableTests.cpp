@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/framework/LogCapture.h"
+#include "tests/common/LogCapture.h"
 
 using orchard::BoxedValue;
 using orchard::VariableDouble;
@@ -117,7 +117,7 @@ TEST_F(Variable, BoxedWriteOfItsOwnTypeStoresAndNotifies) {
 TEST_F(Variable, BoxedWriteOfAnotherTypeStoresNothingRaisesNothingAndLogsOneLine) {
     Watcher watcher(score_, "hud", calls_);
     for (const BoxedValue& wrong : {BoxedValue(std::int64_t{12}), BoxedValue("12"), BoxedValue(true), BoxedValue()}) {
-        orchard::test::LogCapture log;
+        orchard::testing::LogCapture log;
         EXPECT_FALSE(score_.SetBoxedValue(wrong)) << wrong.TypeName();
         ASSERT_EQ(log.Errors().size(), 1u) << wrong.TypeName();
         EXPECT_NE(log.Errors()[0].find("Invalid conversion"), std::string::npos) << log.Errors()[0];

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/GameData.h"
-#include "tests/framework/LogCapture.h"
+#include "tests/common/LogCapture.h"
 
 using orchard::FruitSaveData;
 using orchard::GameData;
@@ -88,7 +88,7 @@ TEST(GameData, ReadsMembersInAnyOrderAndDefaultsTheMissingOnes) {
 }
 
 TEST(GameData, NullTextIsNoRecord) {
-    orchard::test::LogCapture log;
+    orchard::testing::LogCapture log;
     EXPECT_EQ(ParseGameData("null").outcome, ParsedGameData::Outcome::Null);
     EXPECT_TRUE(log.Errors().empty());
 }
@@ -115,7 +115,7 @@ TEST(GameData, MalformedTextOrWrongTypesGiveOneErrorAndNoRecord) {
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
-        orchard::test::LogCapture log;
+        orchard::testing::LogCapture log;
         EXPECT_EQ(ParseGameData(text).outcome, ParsedGameData::Outcome::Malformed);
         EXPECT_EQ(log.Errors().size(), 1u);
     }

@@ -6,7 +6,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "gameplay/Deadline.h"
 #include "gameplay/GameData.h"
-#include "tests/framework/LogCapture.h"
+#include "tests/common/LogCapture.h"
 #include "tests/gameplay/InGameFixture.h"
 
 using orchard::FruitKind;
@@ -175,7 +175,7 @@ TEST_F(SavedGame, UnusableRecordRestoresNothing) {
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         Store(text);
-        orchard::test::LogCapture log;
+        orchard::testing::LogCapture log;
         Boot();
 
         EXPECT_EQ(log.Errors().size(), 1u);

@@ -5,18 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/framework/SourceDir.h"
+#include "tests/common/SourceDir.h"
 #include "tests/tools/Signal.h"
 #include "tools/synth/SampleRate.h"
 
-using orchard::test::LargestStep;
-using orchard::test::Peak;
+using orchard::testing::LargestStep;
+using orchard::testing::Peak;
 
 TEST(MusicLoop, TheBackgroundMusicIsLongQuieterThanEffectsAndJoinsItselfWithoutAJump) {
-    std::ifstream in(orchard::test::SourceDir() / "assets" / "sounds" / "BGM.json");
+    std::ifstream in(orchard::testing::SourceDir() / "assets" / "sounds" / "BGM.json");
     std::ostringstream recipe;
     recipe << in.rdbuf();
-    const std::vector<float> music = orchard::test::RenderText(recipe.str());
+    const std::vector<float> music = orchard::testing::RenderText(recipe.str());
 
     EXPECT_GE(music.size(), 64u * orchard::synth::kSampleRate);
     EXPECT_NEAR(20.0 * std::log10(Peak(music)), -6.0, 0.01);

@@ -9,11 +9,11 @@
 #include "tests/tools/Signal.h"
 #include "tools/synth/RecipeError.h"
 
-using orchard::test::LargestStep;
-using orchard::test::Peak;
-using orchard::test::Quarter;
-using orchard::test::RenderText;
-using orchard::test::ZeroCrossingRate;
+using orchard::testing::LargestStep;
+using orchard::testing::Peak;
+using orchard::testing::Quarter;
+using orchard::testing::RenderText;
+using orchard::testing::ZeroCrossingRate;
 
 TEST(Render, TheSameRecipeRendersTheSameSamplesAndItsSeedPicksTheNoise) {
     const std::string recipe = R"({ "seed": SEED, "voices": [

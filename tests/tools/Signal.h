@@ -9,7 +9,7 @@
 #include "tools/synth/RecipeParser.h"
 #include "tools/synth/Renderer.h"
 
-namespace orchard::test {
+namespace orchard::testing {
 
 inline std::vector<float> RenderText(std::string_view recipe) { return synth::Render(synth::ParseRecipe(recipe)); }
 
@@ -38,4 +38,4 @@ inline std::span<const float> Quarter(const std::vector<float>& samples, std::si
     return std::span<const float>(samples).subspan(which * quarter, quarter);
 }
 
-}  // namespace orchard::test
+}  // namespace orchard::testing

@@ -6,7 +6,7 @@
 
 #include "engine/log/Log.h"
 
-namespace orchard::test {
+namespace orchard::testing {
 
 /// Collects the log's error lines while it lives, and keeps all lines off the standard error stream.
 class LogCapture {
@@ -32,4 +32,4 @@ private:
     std::vector<std::string> errors_;
 };
 
-}  // namespace orchard::test
+}  // namespace orchard::testing

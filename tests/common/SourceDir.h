@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-namespace orchard::test {
+namespace orchard::testing {
 
 /// The project's root folder: as CTest passes it, or else found from this file's own place.
 inline std::filesystem::path SourceDir() {
@@ -11,4 +11,4 @@ inline std::filesystem::path SourceDir() {
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
 }
 
-}  // namespace orchard::test
+}  // namespace orchard::testing
