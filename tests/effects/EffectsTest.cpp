@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "effects/Effect.h"
+#include "effects/ObjectShaker.h"
+#include "effects/SpriteEffect.h"
+#include "effects/Tween.h"
+#include "engine/Services.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Time.h"
+#include "gameplay/ObjectPool.h"
+#include "tests/common/EngineHarness.h"
+
+using orchard::testing::EngineHarness;
+
+namespace {
+
+std::vector<std::shared_ptr<const engine::Sprite>> Frames(int count) {
+    std::vector<std::shared_ptr<const engine::Sprite>> frames;
+    for (int i = 0; i < count; ++i) frames.push_back(std::make_shared<const engine::Sprite>());
+    return frames;
+}
+
+/// A pool of one kind, made by `build`, in a headless engine stepping one physics step a frame.
+class PooledEffectFixture : public ::testing::Test {
+protected:
+    void MakePool(std::function<void(engine::Object&)> build) {
+        harness.Time().SetFixedDeltaTime(1.0f / 60.0f);
+        std::vector<orchard::ObjectPoolElement> elements{{engine::Prefab{"effect", [build](engine::Transform* parent) {
+                                                              engine::Object& object = engine::GetScenes().CreateObject("effect", parent);
+                                                              build(object);
+                                                              return &object;
+                                                          }}}};
+        pool = &harness.Spawn<orchard::ObjectPool>("pool", std::move(elements), 1);
+    }
+
+    [[nodiscard]] long TimesInFreeList(const engine::Object* object) const {
+        const auto& list = pool->FreeList(0);
+        return std::count(list.begin(), list.end(), object);
+    }
+
+    EngineHarness harness;
+    orchard::ObjectPool* pool = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PooledEffectFixture, EffectReturnsToThePoolOnceWhenItsTimeIsUp) {
+    MakePool([](engine::Object& object) { object.AddComponent<orchard::Effect>(0.5f); });
+    engine::Object* effect = pool->Allocate(0);
+    harness.StepSeconds(0.45);
+    EXPECT_TRUE(effect->ActiveSelf());
+    harness.StepSeconds(0.1);
+    EXPECT_FALSE(effect->ActiveSelf());
+    harness.StepSeconds(1.0);
+    EXPECT_EQ(TimesInFreeList(effect), 1);
+}
+
+TEST_F(PooledEffectFixture, FlipbookShowsEachPictureItsShareAndReturnsOnce) {
+    const auto frames = Frames(4);
+    MakePool([frames](engine::Object& object) {
+        object.AddComponent<engine::SpriteRenderer>();
+        object.AddComponent<orchard::SpriteEffect>(frames, 1.0f, orchard::Curve({{0.0f, 1.0f}, {1.0f, 0.0f}}));
+    });
+    engine::Object* effect = pool->Allocate(0);
+    auto* renderer = effect->GetComponent<engine::SpriteRenderer>();
+    std::vector<int> shownAt;  // the frame (of 60 a second) at which each picture first shows
+    for (int frame = 1; frame <= 70 && effect->ActiveSelf(); ++frame) {
+        const auto* sprite = renderer->GetSprite().get();
+        const auto index = std::find_if(frames.begin(), frames.end(), [sprite](const auto& f) { return f.get() == sprite; }) - frames.begin();
+        if (static_cast<std::size_t>(index) >= shownAt.size()) shownAt.push_back(frame);
+        harness.StepFrames(1);
+    }
+    EXPECT_EQ(shownAt.size(), 4u);
+    for (std::size_t i = 1; i < shownAt.size(); ++i) EXPECT_NEAR(shownAt[i] - shownAt[i - 1], 15, 1) << "a quarter second each";
+    EXPECT_FALSE(effect->ActiveSelf());
+    harness.StepFrames(30);
+    EXPECT_EQ(TimesInFreeList(effect), 1);
+}
+
+TEST(ObjectShaker, JumpsInsideItsBoxAndEndsAtTheOriginWhilePaused) {
+    EngineHarness harness;
+    harness.Time().SetTimeScale(0.0f);
+    orchard::ObjectShaker::Settings settings;
+    settings.duration = 0.3f;
+    settings.period = 0.05f;
+    auto& shaker = harness.Spawn<orchard::ObjectShaker>("camera", settings);
+    shaker.GetTransform().SetLocalPosition({2.0f, 3.0f, 0.0f});
+    shaker.GetObject().SetActive(false);
+    shaker.GetObject().SetActive(true);
+    shaker.Shake();
+    bool moved = false;
+    for (int frame = 0; frame < 30 && shaker.IsShakeOn(); ++frame) {
+        const engine::Vector3 at = shaker.GetTransform().LocalPosition();
+        if (at != engine::Vector3{2.0f, 3.0f, 0.0f}) {
+            moved = true;
+            EXPECT_LE(std::abs(at.x), settings.max.x);
+            EXPECT_LE(std::abs(at.y), settings.max.y);
+        }
+        harness.StepFrames(1);
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_FALSE(shaker.IsShakeOn());
+    EXPECT_EQ(shaker.GetTransform().LocalPosition(), (engine::Vector3{2.0f, 3.0f, 0.0f}));
+}
+
+TEST(Tween, PlaysOnUnscaledTimeWhilePausedAndHidesWhenDone) {
+    EngineHarness harness;
+    orchard::Tween::Script script;
+    script.positions = {{0.5f, {-4.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}}, {0.5f, {0.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}}};
+    script.eventDuration = 0.2f;
+    int fired = 0;
+    int finished = 0;
+    int interrupted = 0;
+    struct Counter {
+        int* count;
+        void operator()() const { ++*count; }
+    };
+    script.events = {{0.1f, Counter{&fired}}};
+    auto& tween = harness.Spawn<orchard::Tween>("cutIn", script);
+    tween.GetObject().SetActive(false);
+    harness.Time().SetTimeScale(0.0f);
+    tween.DoTween(Counter{&finished}, Counter{&interrupted}, 0.2f);
+    EXPECT_TRUE(tween.GetObject().ActiveSelf());
+    harness.StepSeconds(0.25);
+    EXPECT_NEAR(tween.GetTransform().LocalPosition().x, -2.0f, 0.2f) << "halfway along the first leg";
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(interrupted, 1);
+    harness.StepSeconds(1.0);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(interrupted, 1) << "once per play";
+    EXPECT_FALSE(tween.GetObject().ActiveSelf());
+}
