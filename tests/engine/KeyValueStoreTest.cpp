@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "engine/store/KeyValueStore.h"
 
 #include <gtest/gtest.h>
@@ -291,7 +292,7 @@ std::string GarbageBytes() {
 
 void FillStore(const fs::path& file) {
     KeyValueStore store(file);
-    for (int i = 0; i < 300; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
+    for (int i = 0; i < 300; ++i) store.SetString(engine::Format("key{0}", i), std::string(200, 'v'));
     ASSERT_TRUE(store.Flush());
 }
 
@@ -383,11 +384,11 @@ constexpr int kFlushFailedExit = 3;
 
 std::string GameDataFor(int generation) {
     // Long enough to span several pages, so a flush is many writes to the file.
-    return R"({"generation":)" + std::to_string(generation) + R"(,"pad":")" + std::string(16000, 'x') + "\"}";
+    return engine::Format(R"({"generation":{0},"pad":"{1}"})", generation, std::string(16000, 'x'));
 }
 
 void WriteGeneration(KeyValueStore& store, int generation) {
-    for (int i = 0; i < kGenerationKeys; ++i) store.SetInt("k" + std::to_string(i), generation);
+    for (int i = 0; i < kGenerationKeys; ++i) store.SetInt(engine::Format("k{0}", i), generation);
     store.SetString("GameData", GameDataFor(generation));
     if (generation % 2 == 1) {
         store.SetInt("odd", generation);
@@ -399,7 +400,7 @@ void WriteGeneration(KeyValueStore& store, int generation) {
 /// Checks that every key belongs to the generation of "k0", and returns that generation.
 int ExpectWholeGeneration(const KeyValueStore& store) {
     const int generation = store.GetInt("k0", -1);
-    for (int i = 1; i < kGenerationKeys; ++i) EXPECT_EQ(store.GetInt("k" + std::to_string(i), -1), generation) << i;
+    for (int i = 1; i < kGenerationKeys; ++i) EXPECT_EQ(store.GetInt(engine::Format("k{0}", i), -1), generation) << i;
     EXPECT_TRUE(store.GetString("GameData") == GameDataFor(generation)) << "GameData of another generation";
     EXPECT_EQ(store.GetInt("odd", -1), generation % 2 == 1 ? generation : -1);
     return generation;

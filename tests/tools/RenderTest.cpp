@@ -20,7 +20,11 @@ TEST(Render, TheSameRecipeRendersTheSameSamplesAndItsSeedPicksTheNoise) {
         { "wave": "noise", "filter": { "type": "lowpass", "cutoff": 8000, "to": 300 },
           "notes": [ { "len": 0.01, "repeat": 20, "every": 0.02, "jitter": 0.01 } ] },
         { "wave": "square", "duty": 0.25, "vibrato": { "rate": 6, "depth": 0.3 }, "notes": "C5:0.1 E5 G5" } ] })";
-    auto withSeed = [&recipe](const char* seed) { return RenderText(std::string(recipe).replace(recipe.find("SEED"), 4, seed)); };
+    auto withSeed = [&recipe](std::string_view seed) {
+        std::string text(recipe);
+        const std::size_t at = text.find("SEED");
+        return RenderText(text.substr(0, at).append(seed).append(text.substr(at + 4)));
+    };
     const std::vector<float> first = withSeed("3");
     EXPECT_EQ(first, withSeed("3"));
     EXPECT_NE(first, withSeed("4"));
