@@ -18,12 +18,6 @@ namespace {
 
 constexpr float kDefaultPixelsPerUnit = 128.0f;
 
-std::shared_ptr<const engine::Sprite> LoadPicture(const std::string& file, float pixelsPerUnit) {
-    const std::filesystem::path path = engine::GetApplication().FindAsset(file);
-    if (path.empty()) return nullptr;
-    return engine::GetGraphics().LoadSprite(path, pixelsPerUnit);
-}
-
 /// "fruit{0}.png" with the kind's two-digit number, counted from 01.
 std::string PictureOf(const std::string& pattern, int kindIndex) {
     const int number = kindIndex + 1;
@@ -89,9 +83,9 @@ bool FruitSettings::LoadChecked(const nlohmann::json& root, std::string_view sou
         }
         for (const SkinPictures& skin : pictures) {
             const int index = static_cast<int>(k);
-            data.Skins.push_back({LoadPicture(PictureOf(skin.body, index), pixelsPerUnit), LoadPicture(PictureOf(skin.faces[0], index), pixelsPerUnit),
-                                  LoadPicture(PictureOf(skin.faces[1], index), pixelsPerUnit), LoadPicture(PictureOf(skin.faces[2], index), pixelsPerUnit),
-                                  LoadPicture(PictureOf(skin.faces[3], index), pixelsPerUnit)});
+            data.Skins.push_back({engine::LoadSpriteAsset(PictureOf(skin.body, index), pixelsPerUnit), engine::LoadSpriteAsset(PictureOf(skin.faces[0], index), pixelsPerUnit),
+                                  engine::LoadSpriteAsset(PictureOf(skin.faces[1], index), pixelsPerUnit), engine::LoadSpriteAsset(PictureOf(skin.faces[2], index), pixelsPerUnit),
+                                  engine::LoadSpriteAsset(PictureOf(skin.faces[3], index), pixelsPerUnit)});
         }
         data_.push_back(std::move(data));
     }

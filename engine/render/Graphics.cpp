@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Services.h"
 #include "engine/core/Assert.h"
+#include "engine/platform/Application.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -232,6 +234,11 @@ void Graphics::FinishFrame() {
     for (const Capture& capture : captures_) SavePng(ReadPixels(capture.region), capture.file);
     captures_.clear();
     if (!surface_) SDL_RenderPresent(renderer_);
+}
+
+std::shared_ptr<const Sprite> LoadSpriteAsset(const std::filesystem::path& relative, float pixelsPerUnit, Vector2 pivot) {
+    const std::filesystem::path file = GetApplication().FindAsset(relative);
+    return file.empty() ? nullptr : GetGraphics().LoadSprite(file, pixelsPerUnit, pivot);
 }
 
 }  // namespace engine

@@ -91,4 +91,8 @@ private:
     std::map<std::string, std::weak_ptr<const Texture>> textures_;
 };
 
+/// A sprite of the whole picture at `relative` inside the application's asset folders; nullptr
+/// (and one error line) when no folder has it or it cannot be read.
+std::shared_ptr<const Sprite> LoadSpriteAsset(const std::filesystem::path& relative, float pixelsPerUnit, Vector2 pivot = {0.5f, 0.5f});
+
 }  // namespace engine

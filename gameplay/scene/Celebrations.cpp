@@ -25,11 +25,6 @@ constexpr float kFanfareSeconds = 1.8f;
 constexpr float kFireworksSeconds = 2.2f;
 constexpr int kCelebrationOrder = 40;
 
-std::shared_ptr<const engine::Sprite> Picture(const std::string& file) {
-    const std::filesystem::path path = engine::GetApplication().FindAsset(file);
-    return path.empty() ? nullptr : engine::GetGraphics().LoadSprite(path, kPixelsPerUnit);
-}
-
 engine::Object& Hidden(const std::string& name, engine::Transform& parent, engine::Vector2 position) {
     engine::Object& object = engine::GetScenes().CreateObject(name, &parent);
     object.GetTransform().SetLocalPosition({position.x, position.y, 0.0f});
@@ -39,7 +34,7 @@ engine::Object& Hidden(const std::string& name, engine::Transform& parent, engin
 
 void AddPicture(engine::Object& object, const std::string& file) {
     auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer.SetSprite(Picture(file));
+    renderer.SetSprite(engine::LoadSpriteAsset(file, kPixelsPerUnit));
     renderer.SetSortingOrder(kCelebrationOrder);
 }
 
@@ -47,7 +42,7 @@ void AddBurst(engine::Object& object, const std::string& file, int count, float 
     engine::Object& burst = engine::GetScenes().CreateObject("Burst", &object.GetTransform());
     burst.GetTransform().SetLocalPosition({offset.x, offset.y, -0.01f});
     engine::ParticleSystem::Settings settings;
-    settings.sprite = Picture(file);
+    settings.sprite = engine::LoadSpriteAsset(file, kPixelsPerUnit);
     settings.count = count;
     settings.lifetime = lifetime;
     settings.minSpeed = speed * 0.5f;

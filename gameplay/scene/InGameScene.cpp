@@ -55,11 +55,6 @@ constexpr int kDropletCount = 8;
 // Above the drop height, so a fruit resting over the deadline is inside the region however tall it is.
 constexpr float kDeadlineRegionHeadroom = 2.5f;
 
-std::shared_ptr<const engine::Sprite> Picture(const char* file, float pixelsPerUnit) {
-    const std::filesystem::path path = engine::GetApplication().FindAsset(file);
-    return path.empty() ? nullptr : engine::GetGraphics().LoadSprite(path, pixelsPerUnit);
-}
-
 engine::Object& Marker(const char* name, engine::Transform& box, engine::Vector2 position) {
     engine::Object& marker = engine::GetScenes().CreateObject(name, &box);
     marker.GetTransform().SetLocalPosition({position.x, position.y, 0.0f});
@@ -112,7 +107,7 @@ engine::Prefab PlainEffectPrefab(const char* name, float seconds) {
 }
 
 engine::Prefab CloudPrefab() {
-    const auto cloud = Picture("game/effects/cloud.png", kEffectPixelsPerUnit);
+    const auto cloud = engine::LoadSpriteAsset("game/effects/cloud.png", kEffectPixelsPerUnit);
     return {"CloudEffect", [cloud](engine::Transform* parent) {
                 engine::Object& effect = engine::GetScenes().CreateObject("CloudEffect", parent);
                 Picture(effect, cloud, kEffectOrder);
@@ -124,7 +119,7 @@ engine::Prefab CloudPrefab() {
 
 engine::Prefab ParticlePrefab(const char* name, const char* picture, int count) {
     engine::ParticleSystem::Settings settings;
-    settings.sprite = Picture(picture, kEffectPixelsPerUnit);
+    settings.sprite = engine::LoadSpriteAsset(picture, kEffectPixelsPerUnit);
     settings.count = count;
     settings.lifetime = kParticleSeconds;
     settings.minSpeed = 0.3f;
@@ -200,7 +195,7 @@ void BuildInGame(DesignerData& data) {
     const float backgroundScale = std::max(halfHeight / tuning.viewHalfHeight, halfHeight * aspect / (tuning.viewHalfHeight * 0.5625f));
     background.GetTransform().SetLocalPosition({0.0f, 0.0f, 50.0f});
     background.GetTransform().SetLocalScale({backgroundScale, backgroundScale, 1.0f});
-    Picture(background, Picture("game/background.png", kBackgroundPixelsPerUnit), kBackgroundOrder);
+    Picture(background, engine::LoadSpriteAsset("game/background.png", kBackgroundPixelsPerUnit), kBackgroundOrder);
 
     engine::Object& boxObject = scenes.CreateObject("Box");
     engine::Transform& box = boxObject.GetTransform();
@@ -208,11 +203,11 @@ void BuildInGame(DesignerData& data) {
     const float wall = tuning.wallThickness;
     const float height = tuning.boxTopY - tuning.floorY;
     const float middleY = (tuning.boxTopY + tuning.floorY) * 0.5f;
-    Panel("Inside", box, Picture("game/box/inside.png", kBoxPixelsPerUnit), {0.0f, middleY}, {2.0f * halfWidth, height}, kBoxInsideOrder);
-    const auto wallSprite = Picture("game/box/wall.png", kBoxPixelsPerUnit);
+    Panel("Inside", box, engine::LoadSpriteAsset("game/box/inside.png", kBoxPixelsPerUnit), {0.0f, middleY}, {2.0f * halfWidth, height}, kBoxInsideOrder);
+    const auto wallSprite = engine::LoadSpriteAsset("game/box/wall.png", kBoxPixelsPerUnit);
     AddWall("LeftWall", box, wallSprite, {-halfWidth - wall * 0.5f, middleY}, {wall, height}, tuning.fruitFriction);
     AddWall("RightWall", box, wallSprite, {halfWidth + wall * 0.5f, middleY}, {wall, height}, tuning.fruitFriction);
-    AddWall("Floor", box, Picture("game/box/floor.png", kBoxPixelsPerUnit), {0.0f, tuning.floorY - wall * 0.5f},
+    AddWall("Floor", box, engine::LoadSpriteAsset("game/box/floor.png", kBoxPixelsPerUnit), {0.0f, tuning.floorY - wall * 0.5f},
             {2.0f * (halfWidth + wall), wall}, tuning.fruitFriction);
 
     engine::Object& dropline = Marker("Dropline", box, {0.0f, tuning.dropY});
@@ -229,7 +224,7 @@ void BuildInGame(DesignerData& data) {
     deadlineRegion.SetSize({2.0f * halfWidth, regionHeight});
     deadlineRegion.SetOffset({0.0f, regionHeight * 0.5f});
     auto& deadline = deadlineObject.AddComponent<Deadline>(deadlineObject.GetTransform());
-    engine::Object& deadlinePicture = Panel("DeadlinePicture", box, Picture("game/deadline.png", kLinePixelsPerUnit), {0.0f, tuning.deadlineY},
+    engine::Object& deadlinePicture = Panel("DeadlinePicture", box, engine::LoadSpriteAsset("game/deadline.png", kLinePixelsPerUnit), {0.0f, tuning.deadlineY},
                                             {2.0f * halfWidth, 0.12f}, kDeadlineOrder);
     auto& deadlineRenderer = *deadlinePicture.GetComponent<engine::SpriteRenderer>();
     deadlineRenderer.SetColor(engine::Color::White().WithAlpha(0.0f));
@@ -243,16 +238,16 @@ void BuildInGame(DesignerData& data) {
     engine::Object& cat = Marker("Cat", box, {0.0f, tuning.dropY});
     engine::Object& catPicture = scenes.CreateObject("CatPicture", &cat.GetTransform());
     catPicture.GetTransform().SetLocalPosition({0.0f, tuning.catY - tuning.dropY, -1.0f});
-    const auto catSprite = Picture("game/cat.png", kCatPixelsPerUnit);
+    const auto catSprite = engine::LoadSpriteAsset("game/cat.png", kCatPixelsPerUnit);
     catPicture.GetTransform().SetLocalScale({tuning.catSize, tuning.catSize, 1.0f});
     Picture(catPicture, catSprite, kCatOrder);
     engine::Object& aimLine = scenes.CreateObject("AimLine", &cat.GetTransform());
-    auto& line = aimLine.AddComponent<DottedLine>(Picture("game/aim_line.png", kAimDotsPixelsPerUnit), kAimLineSegments, kAimLineOrder);
+    auto& line = aimLine.AddComponent<DottedLine>(engine::LoadSpriteAsset("game/aim_line.png", kAimDotsPixelsPerUnit), kAimLineSegments, kAimLineOrder);
 
     const Celebrations celebrations = BuildCelebrations(halfHeight * aspect);
     // Covers the whole view, above everything, see-through until the flash.
     engine::Object& flashObject = scenes.CreateObject("Flash");
-    const auto flashSprite = Picture("game/effects/flash.png", kFlashPixelsPerUnit);
+    const auto flashSprite = engine::LoadSpriteAsset("game/effects/flash.png", kFlashPixelsPerUnit);
     const float flashSide = 2.0f * halfHeight * std::max(1.0f, aspect) + 1.0f;
     const float pictureSide = flashSprite ? flashSprite->WorldSize().x : 1.0f;
     flashObject.GetTransform().SetLocalScale({flashSide / pictureSide, flashSide / pictureSide, 1.0f});
