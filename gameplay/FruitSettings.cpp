@@ -7,7 +7,6 @@
 #include "engine/Services.h"
 #include "engine/core/Format.h"
 #include "engine/log/Log.h"
-#include "engine/platform/Application.h"
 #include "engine/render/Graphics.h"
 #include "framework/VariableRegistry.h"
 #include "framework/Variables.h"

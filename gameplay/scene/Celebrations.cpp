@@ -5,7 +5,6 @@
 #include "effects/ParticleEffect.h"
 #include "effects/Tween.h"
 #include "engine/Services.h"
-#include "engine/platform/Application.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"

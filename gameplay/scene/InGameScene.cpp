@@ -11,7 +11,6 @@
 #include "engine/Services.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
