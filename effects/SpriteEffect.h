@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "effects/Curve.h"
+#include "engine/core/Curve.h"
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
 
@@ -17,7 +17,7 @@ namespace orchard {
 /// time, fading by its alpha curve, then returns its object to the pool.
 class SpriteEffect : public engine::Component {
 public:
-    SpriteEffect(std::vector<std::shared_ptr<const engine::Sprite>> sprites, float duration, Curve alphaCurve)
+    SpriteEffect(std::vector<std::shared_ptr<const engine::Sprite>> sprites, float duration, engine::Curve alphaCurve)
         : sprites_(std::move(sprites)), duration_(duration), alphaCurve_(std::move(alphaCurve)) {}
 
     [[nodiscard]] int CurrentFrame() const { return currentFrame_; }
@@ -31,7 +31,7 @@ private:
 
     std::vector<std::shared_ptr<const engine::Sprite>> sprites_;
     float duration_;
-    Curve alphaCurve_;
+    engine::Curve alphaCurve_;
     engine::SpriteRenderer* target_ = nullptr;
     float tick_ = 0.0f;
     float tickPerFrame_ = 0.0f;

@@ -58,7 +58,7 @@ engine::Task Tween::Co_Move() {
                 break;
             }
             const float t = leg.duration > 0.0f ? std::clamp(tick_ / leg.duration, 0.0f, 1.0f) : 1.0f;
-            const engine::Vector3 at = leg.from + (leg.to - leg.from) * t;
+            const engine::Vector2 at = leg.from + (leg.to - leg.from) * t;
             GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
             co_await engine::NextFrame();
         }

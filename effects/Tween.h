@@ -11,11 +11,12 @@ class Task;
 
 namespace orchard {
 
-/// One straight leg of a movement: from a local position to another over `duration` seconds.
+/// One straight leg of a movement: from a local position to another over `duration` seconds
+/// (the depth is 0 throughout).
 struct TweenPositionData {
     float duration = 0.0f;
-    engine::Vector3 from;
-    engine::Vector3 to;
+    engine::Vector2 from;
+    engine::Vector2 to;
 };
 
 /// An event of a tween's timeline, fired `time` seconds after a play starts.

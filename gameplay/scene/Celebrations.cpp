@@ -58,9 +58,9 @@ Tween& CutIn(int number, engine::Transform& parent, float offscreenX) {
     engine::Object& object = Hidden(name, parent, {-offscreenX, kCutInY});
     AddPicture(object, "game/celebrations/" + name + ".png");
     Tween::Script script;
-    const engine::Vector3 enter{-offscreenX, kCutInY, 0.0f};
-    const engine::Vector3 center{0.0f, kCutInY, 0.0f};
-    const engine::Vector3 leave{offscreenX, kCutInY, 0.0f};
+    const engine::Vector2 enter{-offscreenX, kCutInY};
+    const engine::Vector2 center{0.0f, kCutInY};
+    const engine::Vector2 leave{offscreenX, kCutInY};
     script.positions = {{kCutInSlideSeconds, enter, center}, {kCutInHoldSeconds, center, center}, {kCutInSlideSeconds, center, leave}};
     script.preloadPositionOffset = {0.0f, -100.0f};
     return object.AddComponent<Tween>(std::move(script));

@@ -111,7 +111,7 @@ engine::Prefab CloudPrefab() {
                 engine::Object& effect = engine::GetScenes().CreateObject("CloudEffect", parent);
                 Picture(effect, cloud, kEffectOrder);
                 effect.AddComponent<SpriteEffect>(std::vector<std::shared_ptr<const engine::Sprite>>{cloud}, kCloudSeconds,
-                                                  Curve({{0.0f, 0.9f}, {0.3f, 0.8f}, {1.0f, 0.0f}}));
+                                                  engine::Curve::Linear({{0.0f, 0.9f}, {0.3f, 0.8f}, {1.0f, 0.0f}}));
                 return &effect;
             }};
 }

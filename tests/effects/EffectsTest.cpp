@@ -61,7 +61,7 @@ TEST_F(PooledEffectFixture, FlipbookShowsEachPictureItsShareAndReturnsOnce) {
     const auto frames = Frames(4);
     MakePool([frames](engine::Object& object) {
         object.AddComponent<engine::SpriteRenderer>();
-        object.AddComponent<orchard::SpriteEffect>(frames, 1.0f, orchard::Curve({{0.0f, 1.0f}, {1.0f, 0.0f}}));
+        object.AddComponent<orchard::SpriteEffect>(frames, 1.0f, engine::Curve::Linear({{0.0f, 1.0f}, {1.0f, 0.0f}}));
     });
     engine::Object* effect = pool->Allocate(0);
     auto* renderer = effect->GetComponent<engine::SpriteRenderer>();
@@ -108,7 +108,7 @@ TEST(ObjectShaker, JumpsInsideItsBoxAndEndsAtTheOriginWhilePaused) {
 TEST(Tween, PlaysOnUnscaledTimeWhilePausedAndHidesWhenDone) {
     EngineHarness harness;
     orchard::Tween::Script script;
-    script.positions = {{0.5f, {-4.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}}, {0.5f, {0.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}}};
+    script.positions = {{0.5f, {-4.0f, 0.0f}, {0.0f, 0.0f}}, {0.5f, {0.0f, 0.0f}, {4.0f, 0.0f}}};
     script.eventDuration = 0.2f;
     int fired = 0;
     int finished = 0;
