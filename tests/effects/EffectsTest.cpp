@@ -6,6 +6,7 @@
 #include "effects/ObjectShaker.h"
 #include "effects/SpriteEffect.h"
 #include "effects/Tween.h"
+#include "effects/TweenUI.h"
 #include "engine/Services.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
@@ -15,6 +16,11 @@
 using orchard::testing::EngineHarness;
 
 namespace {
+
+struct Counter {
+    int* count;
+    void operator()() const { ++*count; }
+};
 
 std::vector<std::shared_ptr<const engine::Sprite>> Frames(int count) {
     std::vector<std::shared_ptr<const engine::Sprite>> frames;
@@ -113,10 +119,6 @@ TEST(Tween, PlaysOnUnscaledTimeWhilePausedAndHidesWhenDone) {
     int fired = 0;
     int finished = 0;
     int interrupted = 0;
-    struct Counter {
-        int* count;
-        void operator()() const { ++*count; }
-    };
     script.events = {{0.1f, Counter{&fired}}};
     auto& tween = harness.Spawn<orchard::Tween>("cutIn", script);
     tween.GetObject().SetActive(false);
@@ -131,4 +133,60 @@ TEST(Tween, PlaysOnUnscaledTimeWhilePausedAndHidesWhenDone) {
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(interrupted, 1) << "once per play";
     EXPECT_FALSE(tween.GetObject().ActiveSelf());
+}
+
+namespace {
+
+orchard::TweenUI::Script PopScript() {
+    orchard::TweenUI::Script script;
+    script.scaleDuration = 0.3f;
+    const engine::Curve pop = engine::Curve::Linear({{0.0f, 0.5f}, {0.5f, 1.3f}, {1.0f, 1.2f}});
+    script.scaleX = pop;
+    script.scaleY = pop;
+    script.scaleZ = pop;
+    return script;
+}
+
+}  // namespace
+
+TEST(TweenUI, PopWaitsForGameTimeAndAlwaysEndsAtUnitScale) {
+    EngineHarness harness;
+    auto& element = harness.Spawn<orchard::TweenUI>("element", PopScript());
+    harness.Time().SetTimeScale(0.0f);
+    harness.StepFrames(1);
+    element.TweenScale();
+    harness.StepFrames(30);
+    EXPECT_FLOAT_EQ(element.GetTransform().LocalScale().x, 0.5f) << "paused: the pop stands at its start";
+    harness.Time().SetTimeScale(1.0f);
+    harness.StepSeconds(0.15);
+    EXPECT_GT(element.GetTransform().LocalScale().x, 1.0f);
+    harness.StepSeconds(0.3);
+    EXPECT_EQ(element.GetTransform().LocalScale(), (engine::Vector3{1.0f, 1.0f, 1.0f})) << "not the curves' last value, 1.2";
+}
+
+TEST(TweenUI, SlideRunsWhilePausedEndsOnItsPointAndReportsTwoFramesLater) {
+    EngineHarness harness;
+    orchard::TweenUI::Script script;
+    script.positions = {{0.5f, {0.0f, -300.0f}, {0.0f, 0.0f}}};
+    auto& element = harness.Spawn<orchard::TweenUI>("popup", script);
+    struct EndListener {
+        int heard = 0;
+        void Hear() { ++heard; }
+    } listener;
+    element.OnTweenEnd().AddListener<&EndListener::Hear>(&listener);
+    int callbacks = 0;
+    int interrupts = 0;
+    harness.StepFrames(1);
+    harness.Time().SetTimeScale(0.0f);
+    element.TweenPosition(Counter{&callbacks}, Counter{&interrupts}, 0.1f);
+    harness.StepSeconds(0.5);
+    EXPECT_EQ(element.GetTransform().LocalPosition(), (engine::Vector3{0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(callbacks, 0);
+    harness.StepFrames(2);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(listener.heard, 1);
+    element.TweenPosition();
+    harness.StepSeconds(1.0);
+    EXPECT_EQ(interrupts, 1) << "the interrupt fires once in the component's life";
+    element.OnTweenEnd().RemoveListener<&EndListener::Hear>(&listener);
 }
