@@ -7,6 +7,7 @@
 #include "effects/SpriteEffect.h"
 #include "effects/Tween.h"
 #include "effects/TweenUI.h"
+#include "effects/ZRotation.h"
 #include "engine/Services.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
@@ -189,4 +190,15 @@ TEST(TweenUI, SlideRunsWhilePausedEndsOnItsPointAndReportsTwoFramesLater) {
     harness.StepSeconds(1.0);
     EXPECT_EQ(interrupts, 1) << "the interrupt fires once in the component's life";
     element.OnTweenEnd().RemoveListener<&EndListener::Hear>(&listener);
+}
+
+TEST(ZRotation, SpinnersSwitchedOnAtDifferentTimesShowTheSameAngle) {
+    EngineHarness harness;
+    auto& early = harness.Spawn<orchard::ZRotation>("early");
+    harness.Time().SetTimeScale(0.0f);
+    harness.StepSeconds(1.0);
+    auto& late = harness.Spawn<orchard::ZRotation>("late");
+    harness.StepFrames(2);
+    EXPECT_FLOAT_EQ(late.GetTransform().LocalEulerAngles().z, early.GetTransform().LocalEulerAngles().z);
+    EXPECT_NEAR(early.GetTransform().LocalEulerAngles().z, 50.0f * (1.0f + 2.0f / 60.0f), 0.01f) << "unscaled: it turns while paused";
 }
