@@ -9,15 +9,15 @@
 namespace engine {
 
 std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length) == nullptr) {
+    if (SDL_LoadWAV(file.string().c_str(), &format, &buffer, &length) == nullptr) {
         Log::Error("Cannot load the sound {0}: {1}", file.string(), SDL_GetError());
         return nullptr;
     }
     SDL_AudioCVT convert;
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, kSampleRate) < 0) {
+    if (SDL_BuildAudioCVT(&convert, format.format, format.channels, format.freq, AUDIO_F32SYS, 1, kSampleRate) < 0) {
         Log::Error("Cannot convert the sound {0}: {1}", file.string(), SDL_GetError());
         SDL_FreeWAV(buffer);
         return nullptr;
