@@ -12,6 +12,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ Random& GetRandom() { return Running().GetRandom(); }
 KeyValueStore& GetStore() { return Running().GetStore(); }
 Graphics& GetGraphics() { return Running().GetGraphics(); }
 Audio& GetAudio() { return Running().GetAudio(); }
+UiSystem& GetUi() { return Running().GetUi(); }
 
 Engine* Engine::Current() { return current; }
 
@@ -60,6 +62,7 @@ Engine::Engine(EngineOptions options)
     if (!options_.audioOutput.empty()) audio_->SetOutputFile(options_.audioOutput);
     screen_.SetSafeAreaInsets(options_.safeAreaInsets[0], options_.safeAreaInsets[1], options_.safeAreaInsets[2], options_.safeAreaInsets[3]);
     physics_ = std::make_unique<PhysicsWorld>();
+    ui_ = std::make_unique<UiSystem>();
     scenes_ = std::make_unique<SceneManager>(time_);
 }
 
@@ -67,6 +70,7 @@ Engine::~Engine() {
     // Objects go first: their components still talk to the graphics and the physics.
     scenes_->DestroyAll();
     scenes_.reset();
+    ui_.reset();
     physics_.reset();
     audio_.reset();
     graphics_.reset();
@@ -84,6 +88,7 @@ void Engine::Frame() {
     const int backgroundChange = platform_->PumpEvents(input_, screen_, application_, *graphics_);
     if (backgroundChange != 0) SetInBackground(backgroundChange > 0);
     input_.BeginFrame();
+    ui_->ProcessInput(input_);
 
     scenes_->RunPendingStarts();
     while (time_.BeginFixedStep()) {
@@ -96,12 +101,17 @@ void Engine::Frame() {
     scenes_->Tasks().ResumeFrameWaits();
     scenes_->RunLateUpdates();
 
-    if (drawing_) graphics_->RenderFrame();
+    if (drawing_) DrawFrame();
     scenes_->Tasks().ResumeEndOfFrameWaits();
     if (drawing_) graphics_->FinishFrame();
     audio_->RenderUntil(time_.UnscaledTime());
     scenes_->EndFrame();
     PaceFrame(frameStart);
+}
+
+void Engine::DrawFrame() {
+    graphics_->RenderFrame();
+    ui_->Draw(*graphics_);
 }
 
 void Engine::Run(std::optional<double> seconds) {

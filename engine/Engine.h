@@ -21,6 +21,7 @@ class KeyValueStore;
 class PhysicsWorld;
 class SceneManager;
 class SdlPlatform;
+class UiSystem;
 
 struct EngineOptions {
     /// No window: SDL's dummy video driver, an offscreen software renderer and the virtual clock.
@@ -84,6 +85,9 @@ public:
     [[nodiscard]] KeyValueStore& GetStore() { return *store_; }
     [[nodiscard]] Graphics& GetGraphics() { return *graphics_; }
     [[nodiscard]] Audio& GetAudio() { return *audio_; }
+    [[nodiscard]] UiSystem& GetUi() { return *ui_; }
+    /// Draws the world and, over it, the user interface, as the frame shows them.
+    void DrawFrame();
     [[nodiscard]] const EngineOptions& Options() const { return options_; }
 
 private:
@@ -100,6 +104,7 @@ private:
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<Graphics> graphics_;
     std::unique_ptr<Audio> audio_;
+    std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneManager> scenes_;
     bool quitNotified_ = false;

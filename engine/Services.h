@@ -12,6 +12,7 @@ class Random;
 class SceneManager;
 class Screen;
 class Time;
+class UiSystem;
 
 // The services of the running engine. Exactly one engine runs at a time; these reach it from
 // anywhere on the main thread (calling one without a running engine is a programming error).
@@ -25,5 +26,6 @@ class Time;
 [[nodiscard]] KeyValueStore& GetStore();
 [[nodiscard]] Graphics& GetGraphics();
 [[nodiscard]] Audio& GetAudio();
+[[nodiscard]] UiSystem& GetUi();
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/Variables.h"
 #include "gameplay/Deadline.h"
 #include "gameplay/DottedLine.h"
@@ -105,6 +106,8 @@ void GameManager::HandleInput() {
     }
     const engine::Input& input = engine::GetInput();
     if (input.TouchCount() == 0) return;
+    const engine::UiSystem& ui = engine::GetUi();
+    if (ui.IsPointerOverUi() || ui.SelectedObject() != nullptr) return;
     const engine::Touch& touch = input.GetTouch(0);
     switch (touch.phase) {
         case engine::TouchPhase::Began:

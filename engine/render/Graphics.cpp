@@ -19,8 +19,8 @@ namespace {
 
 constexpr std::size_t kExpectedRenderers = 512;
 
-Image ImageOfSurface(const SDL_Surface& surface) {
-    Image image{surface.w, surface.h, std::vector<std::uint8_t>(static_cast<std::size_t>(surface.w) * surface.h * 4)};
+Bitmap ImageOfSurface(const SDL_Surface& surface) {
+    Bitmap image{surface.w, surface.h, std::vector<std::uint8_t>(static_cast<std::size_t>(surface.w) * surface.h * 4)};
     for (int y = 0; y < surface.h; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
         std::copy(row, row + surface.w * 4, image.rgba.begin() + static_cast<std::ptrdiff_t>(y) * surface.w * 4);
@@ -28,7 +28,7 @@ Image ImageOfSurface(const SDL_Surface& surface) {
     return image;
 }
 
-bool IsOpaque(const Image& image) {
+bool IsOpaque(const Bitmap& image) {
     for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
         if (image.rgba[i] != 255) return false;
     }
@@ -97,7 +97,7 @@ std::shared_ptr<const Texture> Graphics::LoadTexture(const std::filesystem::path
         return nullptr;
     }
     SDL_LockSurface(rgba);
-    const Image pixels = ImageOfSurface(*rgba);
+    const Bitmap pixels = ImageOfSurface(*rgba);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     auto texture = MakeTexture(pixels, file, false);
@@ -109,12 +109,12 @@ std::shared_ptr<const Sprite> Graphics::LoadSprite(const std::filesystem::path& 
     auto texture = LoadTexture(file);
     if (!texture) return nullptr;
     const Rect region{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
-    return std::make_shared<const Sprite>(Sprite{std::move(texture), region, pivot, pixelsPerUnit});
+    return std::make_shared<const Sprite>(Sprite{std::move(texture), region, pivot, pixelsPerUnit, {}});
 }
 
-std::shared_ptr<const Texture> Graphics::CreateTexture(const Image& image) { return MakeTexture(image, {}, true); }
+std::shared_ptr<const Texture> Graphics::CreateTexture(const Bitmap& image) { return MakeTexture(image, {}, true); }
 
-std::shared_ptr<const Texture> Graphics::MakeTexture(const Image& image, const std::filesystem::path& source, bool withSilhouette) {
+std::shared_ptr<const Texture> Graphics::MakeTexture(const Bitmap& image, const std::filesystem::path& source, bool withSilhouette) {
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!texture || SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4) != 0) {
         Log::Error("Cannot create a {0}x{1} texture: {2}", image.width, image.height, SDL_GetError());
@@ -209,14 +209,36 @@ void Graphics::Blit(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRec
     }
 }
 
-Image Graphics::ReadPixels(std::optional<Rect> region) const {
+void Graphics::DrawQuad(const Sprite& sprite, Rect source, const Affine2& toScreen, Rect local, Color tint) {
+    if (!sprite.texture || tint.a <= 0.0f || local.width <= 0.0f || local.height <= 0.0f) return;
+    const Vector2 scale = toScreen.Scale();
+    const float width = std::abs(scale.x) * local.width;
+    const float height = std::abs(scale.y) * local.height;
+    // The quad's lower-left corner on the screen; the copy turns about it.
+    const Vector2 corner = toScreen.Apply({local.x, local.y});
+    const SDL_FRect destination{corner.x, static_cast<float>(height_) - corner.y - height, width, height};
+    const SDL_FPoint pivot{0.0f, height};
+    const SDL_Rect region{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width), static_cast<int>(source.height)};
+    SDL_Texture* texture = sprite.texture->Handle();
+    SDL_SetTextureBlendMode(texture, sprite.texture->IsOpaque() && tint.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
+    const double angle = -toScreen.RotationDegrees();
+    if (angle == 0.0) {
+        SDL_RenderCopyF(renderer_, texture, &region, &destination);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, &region, &destination, angle, &pivot, SDL_FLIP_NONE);
+    }
+}
+
+Bitmap Graphics::ReadPixels(std::optional<Rect> region) const {
     const Rect area = region.value_or(Rect{0, 0, static_cast<float>(width_), static_cast<float>(height_)});
     // Screen regions count from the bottom; the renderer counts rows from the top.
     SDL_Rect rect{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(height_ - area.y - area.height)),
                   static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
     SDL_Rect bounds{0, 0, width_, height_};
     SDL_Rect clipped;
-    Image image;
+    Bitmap image;
     if (!SDL_IntersectRect(&rect, &bounds, &clipped)) return image;
     image.width = clipped.w;
     image.height = clipped.h;

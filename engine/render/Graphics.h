@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Affine2.h"
 #include "engine/core/Color.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 
 struct SDL_FPoint;
@@ -44,7 +45,7 @@ public:
     /// A sprite of the whole texture in `file`; nullptr when the file cannot be read.
     std::shared_ptr<const Sprite> LoadSprite(const std::filesystem::path& file, float pixelsPerUnit = 100.0f, Vector2 pivot = {0.5f, 0.5f});
     /// A texture from RGBA pixels made in code.
-    std::shared_ptr<const Texture> CreateTexture(const Image& image);
+    std::shared_ptr<const Texture> CreateTexture(const Bitmap& image);
 
     void Register(SpriteRenderer& renderer);
     void Unregister(SpriteRenderer& renderer);
@@ -59,10 +60,13 @@ public:
     /// Follows a window that changed size.
     void Resize(int width, int height);
 
-    /// Clears and draws the frame (not yet shown).
+    /// Clears and draws the world (not yet shown).
     void RenderFrame();
+    /// Draws the `source` region of a sprite's texture (texture pixels from the top-left) over the
+    /// rectangle `local` of a space that `toScreen` maps to screen pixels, tinted.
+    void DrawQuad(const Sprite& sprite, Rect source, const Affine2& toScreen, Rect local, Color tint);
     /// The drawn frame's pixels inside `region` (screen pixels from the lower-left), or all.
-    [[nodiscard]] Image ReadPixels(std::optional<Rect> region = std::nullopt) const;
+    [[nodiscard]] Bitmap ReadPixels(std::optional<Rect> region = std::nullopt) const;
     /// Writes the finished frame (or a region of it) to a PNG file when the frame ends.
     void RequestCapture(std::filesystem::path file, std::optional<Rect> region = std::nullopt);
     /// Carries out the captures asked for this frame, then shows the frame.
@@ -75,7 +79,7 @@ private:
     };
 
     Graphics(SDL_Renderer* renderer, SDL_Surface* surface, int width, int height);
-    std::shared_ptr<const Texture> MakeTexture(const Image& image, const std::filesystem::path& source, bool withSilhouette);
+    std::shared_ptr<const Texture> MakeTexture(const Bitmap& image, const std::filesystem::path& source, bool withSilhouette);
     void Draw(const SpriteRenderer& renderer, const Camera& camera) const;
     void Blit(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& destination, double angle, const SDL_FPoint& center,
               int flip) const;

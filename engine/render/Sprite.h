@@ -15,6 +15,9 @@ struct Sprite {
     Rect region;
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
+    /// For sliced drawing: the widths of the edges that keep their size, in texture pixels
+    /// (left, bottom, right, top).
+    Vector4 border;
 
     /// Width and height in world units before any scaling.
     [[nodiscard]] Vector2 WorldSize() const { return {region.width / pixelsPerUnit, region.height / pixelsPerUnit}; }

@@ -22,7 +22,7 @@ protected:
     }
 
     engine::SpriteRenderer& Square(engine::Color color, engine::Vector3 position) {
-        engine::Image image{100, 100, {}};
+        engine::Bitmap image{100, 100, {}};
         image.rgba.resize(100 * 100 * 4);
         for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
             image.rgba[i] = static_cast<std::uint8_t>(color.r * 255);
@@ -31,7 +31,7 @@ protected:
             image.rgba[i + 3] = 255;
         }
         auto texture = engine::GetGraphics().CreateTexture(image);
-        auto sprite = std::make_shared<const engine::Sprite>(engine::Sprite{texture, {0, 0, 100, 100}, {0.5f, 0.5f}, 100.0f});
+        auto sprite = std::make_shared<const engine::Sprite>(engine::Sprite{texture, {0, 0, 100, 100}, {0.5f, 0.5f}, 100.0f, {}});
         auto& renderer = harness.Spawn<engine::SpriteRenderer>("square");
         renderer.SetSprite(sprite);
         renderer.GetTransform().SetLocalPosition(position);
@@ -41,7 +41,7 @@ protected:
     /// The colour of the screen pixel at x, y from the lower-left after one frame.
     std::array<int, 3> PixelAt(int x, int y) {
         harness.StepFrames(1);
-        const engine::Image frame = engine::GetGraphics().ReadPixels(engine::Rect{static_cast<float>(x), static_cast<float>(y), 1, 1});
+        const engine::Bitmap frame = engine::GetGraphics().ReadPixels(engine::Rect{static_cast<float>(x), static_cast<float>(y), 1, 1});
         return {frame.rgba[0], frame.rgba[1], frame.rgba[2]};
     }
 

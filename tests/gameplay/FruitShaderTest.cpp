@@ -11,7 +11,7 @@ class FruitShaderOnScreen : public orchard::testing::InGameFixture {};
 std::array<int, 3> CentreColour(const orchard::Fruit& fruit) {
     const engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint(fruit.GetTransform().Position());
     engine::GetGraphics().RenderFrame();
-    const engine::Image pixel = engine::GetGraphics().ReadPixels(engine::Rect{screen.x, screen.y, 1, 1});
+    const engine::Bitmap pixel = engine::GetGraphics().ReadPixels(engine::Rect{screen.x, screen.y, 1, 1});
     return {pixel.rgba[0], pixel.rgba[1], pixel.rgba[2]};
 }
 

@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,7 +9,7 @@
 
 namespace engine {
 
-bool SavePng(const Image& image, const std::filesystem::path& file) {
+bool SavePng(const Bitmap& image, const std::filesystem::path& file) {
     if (image.Empty()) {
         Log::Error("Cannot write {0}: the image is empty.", file.string());
         return false;

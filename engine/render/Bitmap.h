@@ -7,7 +7,7 @@
 namespace engine {
 
 /// Pixels in memory, 8-bit RGBA, rows from the top.
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
@@ -18,6 +18,6 @@ struct Image {
 };
 
 /// Writes the image as PNG; false (and one error line) when it cannot.
-bool SavePng(const Image& image, const std::filesystem::path& file);
+bool SavePng(const Bitmap& image, const std::filesystem::path& file);
 
 }  // namespace engine

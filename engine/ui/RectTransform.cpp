@@ -1,0 +1,58 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    const Vector3 local = GetTransform().LocalPosition();
+    GetTransform().SetLocalPosition({position.x, position.y, local.z});
+}
+
+void RectTransform::ParentFrame(Rect& rect, Affine2& toScreen) const {
+    const Transform* parent = GetTransform().Parent();
+    if (parent != nullptr) {
+        if (const auto* parentRect = parent->GetObject().GetComponent<RectTransform>()) {
+            rect = parentRect->LocalRect();
+            toScreen = parentRect->ToScreen();
+            return;
+        }
+        if (const auto* canvas = parent->GetObject().GetComponent<Canvas>()) {
+            rect = canvas->CanvasRect();
+            toScreen = canvas->ToScreen();
+            return;
+        }
+    }
+    rect = {};
+    toScreen = {};
+}
+
+Rect RectTransform::LocalRect() const {
+    Rect parent;
+    Affine2 unused;
+    ParentFrame(parent, unused);
+    const float width = parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
+    const float height = parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
+    return {-pivot_.x * width, -pivot_.y * height, width, height};
+}
+
+Affine2 RectTransform::ToScreen() const {
+    Rect parent;
+    Affine2 parentToScreen;
+    ParentFrame(parent, parentToScreen);
+    // The pivot sits between the anchors at the pivot's fraction, moved by the anchored position.
+    const Vector2 anchorLow{parent.x + parent.width * anchorMin_.x, parent.y + parent.height * anchorMin_.y};
+    const Vector2 anchorHigh{parent.x + parent.width * anchorMax_.x, parent.y + parent.height * anchorMax_.y};
+    const Vector2 pivotAt{anchorLow.x + (anchorHigh.x - anchorLow.x) * pivot_.x + AnchoredPosition().x,
+                          anchorLow.y + (anchorHigh.y - anchorLow.y) * pivot_.y + AnchoredPosition().y};
+    const Vector3 scale = GetTransform().LocalScale();
+    return parentToScreen.Then(Affine2::FromPose(pivotAt, GetTransform().LocalEulerAngles().z, {scale.x, scale.y}));
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
+    const Vector2 local = ToScreen().Inverse().Apply(screenPoint);
+    const Rect rect = LocalRect();
+    return local.x >= rect.x && local.x <= rect.x + rect.width && local.y >= rect.y && local.y <= rect.y + rect.height;
+}
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "engine/Services.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/common/EngineHarness.h"
+
+using orchard::testing::EngineHarness;
+
+namespace {
+
+/// A canvas for 1080x1920 on the harness's 540x960 screen: half a pixel per canvas unit.
+class UiFixture : public ::testing::Test {
+protected:
+    UiFixture() { canvas = &harness.Spawn<engine::Canvas>("canvas"); }
+
+    engine::RectTransform& Element(const char* name, engine::Transform* parent = nullptr) {
+        engine::Object& object = harness.Scenes().CreateObject(name, parent ? parent : &canvas->GetTransform());
+        return object.AddComponent<engine::RectTransform>();
+    }
+
+    static engine::Rect ScreenRect(const engine::RectTransform& element) {
+        const engine::Rect local = element.LocalRect();
+        const engine::Affine2 toScreen = element.ToScreen();
+        const engine::Vector2 low = toScreen.Apply({local.x, local.y});
+        const engine::Vector2 high = toScreen.Apply({local.x + local.width, local.y + local.height});
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+
+    std::shared_ptr<const engine::Sprite> Solid(engine::Color color) {
+        engine::Bitmap bitmap{8, 8, std::vector<std::uint8_t>(8 * 8 * 4)};
+        for (std::size_t i = 0; i < bitmap.rgba.size(); i += 4) {
+            bitmap.rgba[i] = static_cast<std::uint8_t>(color.r * 255);
+            bitmap.rgba[i + 1] = static_cast<std::uint8_t>(color.g * 255);
+            bitmap.rgba[i + 2] = static_cast<std::uint8_t>(color.b * 255);
+            bitmap.rgba[i + 3] = 255;
+        }
+        return std::make_shared<const engine::Sprite>(engine::Sprite{engine::GetGraphics().CreateTexture(bitmap), {0, 0, 8, 8}, {0.5f, 0.5f}, 100.0f, {}});
+    }
+
+    EngineHarness harness;
+    engine::Canvas* canvas = nullptr;
+};
+
+}  // namespace
+
+TEST_F(UiFixture, CanvasScalesBetweenWidthAndHeight) {
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 0.5f);
+    EXPECT_FLOAT_EQ(canvas->CanvasRect().height, 1920.0f);
+    canvas->SetMatchWidthOrHeight(0.0f);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 0.5f);
+}
+
+TEST_F(UiFixture, AnchorsPivotAndSizePlaceTheElement) {
+    engine::RectTransform& inset = Element("inset");
+    inset.SetAnchors({0, 0}, {1, 1});
+    inset.SetSizeDelta({-40, -40});
+    EXPECT_EQ(ScreenRect(inset), (engine::Rect{10, 10, 520, 940}));
+
+    engine::RectTransform& top = Element("top");
+    top.SetAnchors({0.5f, 1}, {0.5f, 1});
+    top.SetPivot({0.5f, 1});
+    top.SetSizeDelta({200, 100});
+    top.SetAnchoredPosition({0, -50});
+    EXPECT_EQ(ScreenRect(top), (engine::Rect{220, 885, 100, 50}));
+
+    engine::RectTransform& child = Element("child", &top.GetTransform());
+    child.SetAnchors({0, 0}, {0, 0});
+    child.SetPivot({0, 0});
+    child.SetSizeDelta({20, 20});
+    EXPECT_EQ(ScreenRect(child), (engine::Rect{220, 885, 10, 10})) << "anchored to its parent's lower-left";
+    top.GetTransform().SetLocalScale({2, 2, 1});
+    EXPECT_EQ(ScreenRect(child), (engine::Rect{170, 835, 20, 20})) << "the parent scales about its pivot, children with it";
+}
+
+TEST_F(UiFixture, ImagesDrawOverTheWorldAndSlicedBordersKeepTheirSize) {
+    engine::RectTransform& panel = Element("panel");
+    panel.SetSizeDelta({400, 400});
+    auto& image = panel.GetObject().AddComponent<engine::Image>();
+    image.SetSprite(Solid({1, 0, 0, 1}));
+    harness.StepFrames(1);
+    const engine::Bitmap centre = engine::GetGraphics().ReadPixels(engine::Rect{270, 480, 1, 1});
+    EXPECT_EQ(centre.rgba[0], 255);
+    EXPECT_EQ(centre.rgba[1], 0);
+    const engine::Bitmap outside = engine::GetGraphics().ReadPixels(engine::Rect{270 + 110, 480, 1, 1});
+    EXPECT_NE(outside.rgba[0], 255) << "400 canvas units are 200 pixels";
+
+    // A green frame two pixels wide around a blue middle: sliced, the frame stays two canvas units
+    // (one screen pixel) wide, so five pixels in from the edge is already the middle.
+    engine::Bitmap framed{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)};
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            std::uint8_t* pixel = &framed.rgba[static_cast<std::size_t>(y * 8 + x) * 4];
+            const bool edge = x < 2 || y < 2 || x >= 6 || y >= 6;
+            pixel[0] = 0;
+            pixel[1] = edge ? 255 : 0;
+            pixel[2] = edge ? 0 : 255;
+        }
+    }
+    image.SetSprite(std::make_shared<const engine::Sprite>(
+        engine::Sprite{engine::GetGraphics().CreateTexture(framed), {0, 0, 8, 8}, {0.5f, 0.5f}, 100.0f, {2, 2, 2, 2}}));
+    const auto blueAt = [&](float x) {
+        harness.StepFrames(1);
+        return engine::GetGraphics().ReadPixels(engine::Rect{x, 480, 1, 1}).rgba[2] == 255;
+    };
+    EXPECT_FALSE(blueAt(170 + 5)) << "stretched whole, the frame is 50 pixels wide";
+    image.SetType(engine::Image::Type::Sliced);
+    EXPECT_TRUE(blueAt(170 + 5));
+}
+
+TEST_F(UiFixture, ButtonClicksWhenATouchGoesDownAndUpOnItAndHoldsTheSelection) {
+    engine::RectTransform& element = Element("button");
+    element.SetSizeDelta({200, 200});
+    element.GetObject().AddComponent<engine::Image>().SetSprite(Solid({1, 1, 1, 1}));
+    auto& button = element.GetObject().AddComponent<engine::Button>();
+    struct Clicks {
+        int count = 0;
+        void Hear() { ++count; }
+    } clicks;
+    button.OnClick().AddListener<&Clicks::Hear>(&clicks);
+    harness.StepFrames(1);
+
+    harness.Tap({270, 480});
+    harness.StepFrames(1);
+    EXPECT_TRUE(engine::GetUi().IsPointerOverUi());
+    EXPECT_TRUE(button.IsPressed());
+    harness.StepFrames(1);
+    EXPECT_EQ(clicks.count, 1);
+    EXPECT_EQ(engine::GetUi().SelectedObject(), &button.GetObject());
+
+    harness.Input().PressFinger(0, {270, 480});
+    harness.StepFrames(1);
+    harness.Input().MoveFinger(0, {20, 20});
+    harness.StepFrames(1);
+    EXPECT_FALSE(button.IsPressed()) << "dragged off, it lets go";
+    harness.Input().ReleaseFinger(0, {20, 20});
+    harness.StepFrames(2);
+    EXPECT_EQ(clicks.count, 1) << "released elsewhere: no click";
+
+    harness.Tap({20, 20});
+    harness.StepFrames(1);
+    EXPECT_FALSE(engine::GetUi().IsPointerOverUi());
+    EXPECT_EQ(engine::GetUi().SelectedObject(), nullptr) << "a touch elsewhere clears the selection";
+    button.OnClick().RemoveListener<&Clicks::Hear>(&clicks);
+}
