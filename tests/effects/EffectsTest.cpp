@@ -7,6 +7,8 @@
 #include "effects/SpriteEffect.h"
 #include "effects/Tween.h"
 #include "effects/TweenUI.h"
+#include "effects/UISpriteAnimation.h"
+#include "engine/ui/Image.h"
 #include "effects/ZRotation.h"
 #include "engine/Services.h"
 #include "engine/render/SpriteRenderer.h"
@@ -201,4 +203,26 @@ TEST(ZRotation, SpinnersSwitchedOnAtDifferentTimesShowTheSameAngle) {
     harness.StepFrames(2);
     EXPECT_FLOAT_EQ(late.GetTransform().LocalEulerAngles().z, early.GetTransform().LocalEulerAngles().z);
     EXPECT_NEAR(early.GetTransform().LocalEulerAngles().z, 50.0f * (1.0f + 2.0f / 60.0f), 0.01f) << "unscaled: it turns while paused";
+}
+
+TEST(UISpriteAnimation, ALoopShowsSpriteZeroOnlyAtTheStart) {
+    EngineHarness harness;
+    harness.Time().SetFixedDeltaTime(1.0f / 60.0f);
+    const auto frames = Frames(4);
+    engine::Object& object = harness.Scenes().CreateObject("spinner");
+    object.SetActive(false);
+    auto& image = object.AddComponent<engine::Image>();
+    object.AddComponent<orchard::UISpriteAnimation>(frames, 0.4f, true, engine::Curve());
+    object.SetActive(true);
+    std::vector<long> shown;
+    for (int frame = 0; frame < 60; ++frame) {
+        const long index = std::find(frames.begin(), frames.end(), image.GetSprite()) - frames.begin();
+        if (shown.empty() || shown.back() != index) shown.push_back(index);
+        harness.StepFrames(1);
+    }
+    ASSERT_GE(shown.size(), 8u);
+    EXPECT_EQ(shown[0], 0);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), 0), 1) << "after the first cycle: 1, 2, 3, 1, 2, 3, ...";
+    EXPECT_EQ(shown[1], 1);
+    EXPECT_EQ(shown[4], 1);
 }
