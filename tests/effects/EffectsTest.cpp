@@ -6,6 +6,7 @@
 #include "effects/ObjectShaker.h"
 #include "effects/SpriteEffect.h"
 #include "effects/Tween.h"
+#include "effects/TweenTarget.h"
 #include "effects/TweenUI.h"
 #include "effects/UISpriteAnimation.h"
 #include "engine/ui/Image.h"
@@ -225,4 +226,26 @@ TEST(UISpriteAnimation, ALoopShowsSpriteZeroOnlyAtTheStart) {
     EXPECT_EQ(std::count(shown.begin(), shown.end(), 0), 1) << "after the first cycle: 1, 2, 3, 1, 2, 3, ...";
     EXPECT_EQ(shown[1], 1);
     EXPECT_EQ(shown[4], 1);
+}
+
+TEST(TweenTarget, BlendsCapturedPosesTheShortWayRound) {
+    EngineHarness harness;
+    harness.Time().SetFixedDeltaTime(0.1f);
+    engine::Object& group = harness.Scenes().CreateObject("group");
+    auto& tween = group.AddComponent<orchard::CapturedTween>(1.0f, 0.0f, true);
+    engine::Object& element = harness.Scenes().CreateObject("element", &group.GetTransform());
+    auto& target = element.AddComponent<orchard::TweenTarget>();
+    tween.FindTargets();
+    ASSERT_EQ(tween.Targets().size(), 1u);
+    element.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 350.0f});
+    target.Capture(0.0f, true);
+    element.GetTransform().SetLocalPosition({100.0f, 0.0f, 0.0f});
+    element.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 10.0f});
+    target.Capture(1.0f, true);
+    tween.Initialize();
+    EXPECT_EQ(element.GetTransform().LocalPosition().x, 0.0f);
+    tween.DoTween();
+    harness.StepFrames(5);
+    EXPECT_NEAR(element.GetTransform().LocalPosition().x, 60.0f, 0.5f);
+    EXPECT_NEAR(element.GetTransform().LocalEulerAngles().z, 362.0f, 0.1f) << "350 to 10 turns through 360, not back";
 }
