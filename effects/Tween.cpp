@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Services.h"
+#include "engine/render/Animator.h"
 #include "engine/tasks/Task.h"
 #include "engine/time/Time.h"
 
@@ -12,8 +13,15 @@ namespace {
 constexpr double kPreloadSeconds = 1.0;
 }  // namespace
 
+void Tween::Awake() { animator_ = GetObject().GetComponentInChildren<engine::Animator>(true); }
+
+void Tween::StartAnimation() {
+    if (animator_ && !script_.animName.empty()) animator_->Play(script_.animName);
+}
+
 void Tween::DoTween() {
     GetObject().SetActive(true);
+    StartAnimation();
     if (script_.positions.empty()) return;
     // A play already running goes on beside this one, on the same fields.
     StartTask(Co_Move());
@@ -29,6 +37,7 @@ void Tween::DoTween(std::function<void()> callback, std::function<void()> interr
 
 void Tween::Preload() {
     GetObject().SetActive(true);
+    StartAnimation();
     StartTask(Co_Preload());
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 
 namespace engine {
+class Animator;
 class Task;
-}
+}  // namespace engine
 
 namespace orchard {
 
@@ -31,6 +33,8 @@ struct TweenEventData {
 class Tween : public engine::Component {
 public:
     struct Script {
+        /// The animation state started on the object's animator (the first one on it or below).
+        std::string animName;
         std::vector<TweenPositionData> positions;
         float eventDuration = 0.0f;
         std::vector<TweenEventData> events;
@@ -51,13 +55,18 @@ public:
     [[nodiscard]] bool OnPosition() const { return onPosition_; }
     [[nodiscard]] bool OnEvent() const { return onEvent_; }
 
+protected:
+    void Awake() override;
+
 private:
+    void StartAnimation();
     engine::Task Co_Move();
     engine::Task Co_Events();
     engine::Task Co_Preload();
     void EndCheck();
 
     Script script_;
+    engine::Animator* animator_ = nullptr;
     std::function<void()> callback_;
     std::function<void()> interrupt_;
     float interruptTime_ = 0.0f;

@@ -2,17 +2,21 @@
 
 #include <algorithm>
 
+#include "effects/AnimationController.h"
 #include "effects/Effect.h"
 #include "effects/ObjectShaker.h"
 #include "effects/SpriteEffect.h"
 #include "effects/Tween.h"
 #include "effects/TweenTarget.h"
+#include "effects/TrailController.h"
 #include "effects/TweenUI.h"
 #include "effects/UISpriteAnimation.h"
 #include "engine/ui/Image.h"
 #include "effects/ZRotation.h"
 #include "engine/Services.h"
+#include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/time/Time.h"
 #include "gameplay/ObjectPool.h"
 #include "tests/common/EngineHarness.h"
@@ -248,4 +252,41 @@ TEST(TweenTarget, BlendsCapturedPosesTheShortWayRound) {
     harness.StepFrames(5);
     EXPECT_NEAR(element.GetTransform().LocalPosition().x, 60.0f, 0.5f);
     EXPECT_NEAR(element.GetTransform().LocalEulerAngles().z, 362.0f, 0.1f) << "350 to 10 turns through 360, not back";
+}
+
+TEST(AnimationController, PicksTheVariantTheAnimatorPlays) {
+    EngineHarness harness;
+    const auto calm = Frames(2);
+    const auto excited = Frames(2);
+    engine::Object& object = harness.Scenes().CreateObject("character");
+    object.SetActive(false);
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+    auto& animator = object.AddComponent<engine::Animator>(std::vector<engine::Animator::State>{{"Run", "Anim", {calm, excited}, 10.0f, true}});
+    object.AddComponent<orchard::AnimationController>(1);
+    object.SetActive(true);
+    animator.Play("Run");
+    EXPECT_EQ(renderer.GetSprite(), excited[0]);
+    harness.StepSeconds(0.15);
+    EXPECT_EQ(renderer.GetSprite(), excited[1]);
+    harness.StepSeconds(0.1);
+    EXPECT_EQ(renderer.GetSprite(), excited[0]) << "it loops";
+}
+
+TEST(TrailController, TrailPointsLastAsLongAsTheGameHasRun) {
+    EngineHarness harness;
+    engine::TrailRenderer::Settings settings;
+    settings.maxPoints = 200;
+    settings.minVertexDistance = 0.0f;
+    engine::Object& coin = harness.Scenes().CreateObject("coin");
+    coin.AddComponent<engine::TrailRenderer>(settings);
+    coin.AddComponent<orchard::TrailController>();
+    for (int frame = 0; frame < 60; ++frame) {
+        coin.GetTransform().SetLocalPosition({0.01f * static_cast<float>(frame), 0.0f, 0.0f});
+        harness.StepFrames(1);
+    }
+    auto* trail = coin.GetComponent<engine::TrailRenderer>();
+    EXPECT_NEAR(trail->Time(), 1.0f, 0.02f);
+    EXPECT_EQ(trail->PointCount(), 60) << "nothing has aged past the game's own age";
+    coin.SetActive(false);
+    EXPECT_EQ(trail->PointCount(), 0);
 }
