@@ -29,7 +29,10 @@ void UiSystem::Register(Canvas& canvas) { canvases_.push_back(&canvas); }
 void UiSystem::Unregister(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
 void UiSystem::SortCanvases() {
-    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    // Equal orders keep the order of creation; std::sort, unlike a stable sort, needs no buffer.
+    std::sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+        return a->SortingOrder() != b->SortingOrder() ? a->SortingOrder() < b->SortingOrder() : a->InstanceId() < b->InstanceId();
+    });
 }
 
 template <typename Visit>
