@@ -52,9 +52,6 @@ public:
     /// real play starts without a hitch.
     void Preload();
 
-    [[nodiscard]] bool OnPosition() const { return onPosition_; }
-    [[nodiscard]] bool OnEvent() const { return onEvent_; }
-
 protected:
     void Awake() override;
 

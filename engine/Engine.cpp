@@ -114,13 +114,6 @@ void Engine::DrawFrame() {
     ui_->Draw(*graphics_);
 }
 
-void Engine::Run(std::optional<double> seconds) {
-    do {
-        Frame();
-    } while (Ok() && !application_.QuitRequested() && (!seconds || time_.UnscaledTime() + 1e-9 < *seconds));
-    NotifyQuit();
-}
-
 void Engine::NotifyQuit() {
     if (quitNotified_) return;
     quitNotified_ = true;

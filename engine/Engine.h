@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -60,11 +59,8 @@ public:
 
     /// False when SDL or the renderer could not start (one error line says why).
     [[nodiscard]] bool Ok() const { return graphics_ != nullptr; }
-    /// Runs one frame.
+    /// Runs one frame; the caller loops, and calls `NotifyQuit` when the run ends.
     void Frame();
-    /// Runs frames until the application quits or `seconds` of unscaled time have passed (at
-    /// least one frame), then quits: components hear OnApplicationQuit and the store is flushed.
-    void Run(std::optional<double> seconds);
     /// Tells the components and listeners that the application quits, and flushes the store.
     /// Runs once; later calls do nothing.
     void NotifyQuit();

@@ -12,7 +12,7 @@ constexpr std::size_t kExpectedPerKind = 64;
 }  // namespace
 
 ObjectPool::ObjectPool(std::vector<ObjectPoolElement> objects, int initialCount)
-    : objects_(std::move(objects)), initialCount_(initialCount), pool_(objects_.size()), madeCounts_(objects_.size(), 0) {}
+    : objects_(std::move(objects)), initialCount_(initialCount), pool_(objects_.size()) {}
 
 void ObjectPool::OnSingletonAwake() {
     for (int kind = 0; kind < static_cast<int>(objects_.size()); ++kind) CreateFreeList(kind);
@@ -37,7 +37,6 @@ engine::Object* ObjectPool::Clone(int kind) {
     if (marker == nullptr) marker = &clone->AddComponent<PoolObject>();
     marker->SetKind(kind);
     clone->SetActive(false);
-    ++madeCounts_[static_cast<std::size_t>(kind)];
     return clone;
 }
 
@@ -76,7 +75,5 @@ const std::vector<engine::Object*>& ObjectPool::FreeList(int kind) const {
     static const std::vector<engine::Object*> kNone;
     return IsKnownKind(kind) ? pool_[static_cast<std::size_t>(kind)].objects : kNone;
 }
-
-int ObjectPool::MadeCount(int kind) const { return IsKnownKind(kind) ? madeCounts_[static_cast<std::size_t>(kind)] : 0; }
 
 }  // namespace orchard

@@ -38,8 +38,6 @@ public:
 
     /// The free objects of `kind`, front first (for tests and tools).
     [[nodiscard]] const std::vector<engine::Object*>& FreeList(int kind) const;
-    /// How many objects the pool has made of `kind`.
-    [[nodiscard]] int MadeCount(int kind) const;
 
 protected:
     void OnSingletonAwake() override;
@@ -57,7 +55,6 @@ private:
     std::vector<ObjectPoolElement> objects_;
     int initialCount_;
     std::vector<FreeListSlot> pool_;
-    std::vector<int> madeCounts_;
 };
 
 }  // namespace orchard

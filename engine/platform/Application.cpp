@@ -35,7 +35,6 @@ bool Application::OpenUrl(std::string_view url) {
         Log::Warning("Refused to open \"{0}\": only http and https addresses are opened.", url);
         return false;
     }
-    openedUrls_.emplace_back(url);
     Log::Info("Open URL {0}", url);
     if (!canOpenUrls_) return true;
     const std::string text(url);

@@ -32,10 +32,9 @@ public:
     void Quit() { quitRequested_ = true; }
     [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
 
-    /// Hands a web address to the system; only http and https addresses are opened. The
-    /// addresses asked for are kept, so runs without a browser can show them.
+    /// Hands a web address to the system; only http and https addresses are opened, and in a
+    /// run without a window they are only logged.
     bool OpenUrl(std::string_view url);
-    [[nodiscard]] const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
 
     /// Raised when the application goes to the background (true) or comes back (false),
     /// after the components heard it.
@@ -52,7 +51,6 @@ private:
     std::filesystem::path dataFolder_;
     std::string deviceCulture_;
     std::vector<std::filesystem::path> assetFolders_;
-    std::vector<std::string> openedUrls_;
     Event<bool> onPause_;
     Event<> onQuitting_;
     bool inBackground_ = false;

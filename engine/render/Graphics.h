@@ -52,7 +52,6 @@ public:
     void Register(Camera& camera);
     void Unregister(Camera& camera);
     [[nodiscard]] Camera* MainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
-    [[nodiscard]] std::size_t SpriteRendererCount() const { return renderers_.size(); }
 
     /// Output size in pixels.
     [[nodiscard]] int Width() const { return width_; }

@@ -43,7 +43,6 @@ void ParticleSystem::Emit() {
 }
 
 Task ParticleSystem::Co_Fly() {
-    alive_ = true;
     float age = 0.0f;
     while (age < settings_.lifetime) {
         co_await NextFrame();
@@ -60,7 +59,6 @@ Task ParticleSystem::Co_Fly() {
             particle.renderer->SetAlpha(1.0f - t);
         }
     }
-    alive_ = false;
 }
 
 }  // namespace engine

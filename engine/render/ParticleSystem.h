@@ -36,7 +36,6 @@ public:
 
     /// Throws a new burst, restarting every particle.
     void Emit();
-    [[nodiscard]] bool IsAlive() const { return alive_; }
 
 protected:
     void Awake() override;
@@ -52,7 +51,6 @@ private:
 
     Settings settings_;
     std::vector<Particle> particles_;
-    bool alive_ = false;
 };
 
 }  // namespace engine

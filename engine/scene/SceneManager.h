@@ -68,8 +68,6 @@ public:
     [[nodiscard]] Object* Find(std::string_view name) const;
     /// Every undestroyed object, in creation order.
     [[nodiscard]] std::vector<Object*> Objects() const;
-    template <typename T>
-    [[nodiscard]] T* FindComponent(bool includeInactive = false) const;
 
     // Engine side: the lifecycle passes of a frame.
     void RunPendingStarts();
@@ -114,13 +112,5 @@ private:
     Event<Object&> onLayerChanged_;
 };
 
-template <typename T>
-T* SceneManager::FindComponent(bool includeInactive) const {
-    for (const auto& object : objects_) {
-        if (object->IsDestroyed() || (!includeInactive && !object->ActiveInHierarchy())) continue;
-        if (T* found = object->GetComponent<T>()) return found;
-    }
-    return nullptr;
-}
 
 }  // namespace engine

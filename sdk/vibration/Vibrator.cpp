@@ -11,7 +11,6 @@ void Vibrator::Vibrate(std::int64_t milliseconds) {
     if (milliseconds <= 0) return;
     ++count_;
     lastMilliseconds_ = milliseconds;
-    totalMilliseconds_ += milliseconds;
 }
 
 void Vibrator::Reset() { *this = Vibrator(); }

@@ -16,14 +16,12 @@ public:
 
     [[nodiscard]] int Count() const { return count_; }
     [[nodiscard]] std::int64_t LastMilliseconds() const { return lastMilliseconds_; }
-    [[nodiscard]] std::int64_t TotalMilliseconds() const { return totalMilliseconds_; }
     /// Forgets what was asked so far (a test's fresh start).
     void Reset();
 
 private:
     int count_ = 0;
     std::int64_t lastMilliseconds_ = 0;
-    std::int64_t totalMilliseconds_ = 0;
 };
 
 }  // namespace sdk
