@@ -9,36 +9,19 @@ namespace orchard {
 
 void SpriteEffect::OnEnable() {
     target_ = GetComponent<engine::SpriteRenderer>();
-    tick_ = 0.0f;
-    tickPerFrame_ = 0.0f;
-    currentFrame_ = 0;
-    timePerFrame_ = sprites_.empty() ? duration_ : duration_ / static_cast<float>(sprites_.size());
-    reverse_ = duration_ > 0.0f ? 1.0f / duration_ : 0.0f;
-    if (target_ && !sprites_.empty()) target_->SetSprite(sprites_.front());
+    auto first = flipbook_.Restart();
+    if (target_ && first) target_->SetSprite(std::move(first));
 }
 
 void SpriteEffect::FixedUpdate() {
-    const float step = engine::GetTime().FixedDeltaTime();
-    tickPerFrame_ += step;
-    tick_ += step;
-    if (tick_ >= duration_) {
-        End();
+    const Flipbook::Step step = flipbook_.Advance(engine::GetTime().FixedDeltaTime(), false);
+    if (step.ended) {
+        if (ObjectPool* pool = ObjectPool::Instance()) pool->Free(GetObject());
         return;
     }
-    if (tickPerFrame_ >= timePerFrame_) {
-        tickPerFrame_ = 0.0f;
-        ++currentFrame_;
-        if (currentFrame_ >= static_cast<int>(sprites_.size())) {
-            End();
-            return;
-        }
-        if (target_) target_->SetSprite(sprites_[static_cast<std::size_t>(currentFrame_)]);
-    }
-    if (target_) target_->SetColor(target_->GetColor().WithAlpha(alphaCurve_.Evaluate(reverse_ * tick_)));
-}
-
-void SpriteEffect::End() {
-    if (ObjectPool* pool = ObjectPool::Instance()) pool->Free(GetObject());
+    if (target_ == nullptr) return;
+    if (step.show) target_->SetSprite(step.show);
+    target_->SetColor(target_->GetColor().WithAlpha(step.alpha));
 }
 
 }  // namespace orchard

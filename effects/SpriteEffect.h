@@ -3,9 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Curve.h"
+#include "effects/Flipbook.h"
 #include "engine/core/Component.h"
-#include "engine/render/Sprite.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -14,30 +13,19 @@ class SpriteRenderer;
 namespace orchard {
 
 /// A pooled flipbook in the world: shows its sprites one after another over `duration` of game
-/// time, fading by its alpha curve, then returns its object to the pool.
+/// time, one step per physics step, fading by its alpha curve, then returns its object to the pool.
 class SpriteEffect : public engine::Component {
 public:
     SpriteEffect(std::vector<std::shared_ptr<const engine::Sprite>> sprites, float duration, engine::Curve alphaCurve)
-        : sprites_(std::move(sprites)), duration_(duration), alphaCurve_(std::move(alphaCurve)) {}
-
-    [[nodiscard]] int CurrentFrame() const { return currentFrame_; }
+        : flipbook_(std::move(sprites), duration, std::move(alphaCurve)) {}
 
 protected:
     void OnEnable() override;
     void FixedUpdate() override;
 
 private:
-    void End();
-
-    std::vector<std::shared_ptr<const engine::Sprite>> sprites_;
-    float duration_;
-    engine::Curve alphaCurve_;
+    Flipbook flipbook_;
     engine::SpriteRenderer* target_ = nullptr;
-    float tick_ = 0.0f;
-    float tickPerFrame_ = 0.0f;
-    float timePerFrame_ = 0.0f;
-    float reverse_ = 0.0f;
-    int currentFrame_ = 0;
 };
 
 }  // namespace orchard
