@@ -1,7 +1,5 @@
 #include "effects/Tween.h"
 
-#include <algorithm>
-
 #include "engine/Services.h"
 #include "engine/render/Animator.h"
 #include "engine/tasks/Task.h"
@@ -30,8 +28,8 @@ void Tween::DoTween() {
 
 void Tween::DoTween(std::function<void()> callback, std::function<void()> interrupt, float interruptTime) {
     callback_ = std::move(callback);
-    interrupt_ = std::move(interrupt);
-    interruptTime_ = interruptTime;
+    clock_.interrupt = std::move(interrupt);
+    clock_.interruptTime = interruptTime;
     DoTween();
 }
 
@@ -52,25 +50,16 @@ engine::Task Tween::Co_Preload() {
 
 engine::Task Tween::Co_Move() {
     onPosition_ = false;
-    interruptFlag_ = false;
+    clock_.interruptFlag = false;
     for (const TweenPositionData& leg : script_.positions) {
-        for (;;) {
-            tick_ += engine::GetTime().UnscaledDeltaTime();
-            if (!interruptFlag_ && tick_ > interruptTime_) {
-                interruptFlag_ = true;
-                if (interrupt_) interrupt_();
-            }
-            if (tick_ >= leg.duration) {
-                tick_ = 0.0f;
-                co_await engine::NextFrame();
-                co_await engine::NextFrame();
-                break;
-            }
-            const float t = leg.duration > 0.0f ? std::clamp(tick_ / leg.duration, 0.0f, 1.0f) : 1.0f;
-            const engine::Vector2 at = leg.from + (leg.to - leg.from) * t;
+        // The leg's end point itself is not taken: the next leg starts from where this one was.
+        while (!clock_.Advance(leg)) {
+            const engine::Vector2 at = clock_.Position(leg);
             GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
             co_await engine::NextFrame();
         }
+        co_await engine::NextFrame();
+        co_await engine::NextFrame();
     }
     onPosition_ = true;
     if (callback_) callback_();

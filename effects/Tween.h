@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/TweenLeg.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -12,14 +13,6 @@ class Task;
 }  // namespace engine
 
 namespace orchard {
-
-/// One straight leg of a movement: from a local position to another over `duration` seconds
-/// (the depth is 0 throughout).
-struct TweenPositionData {
-    float duration = 0.0f;
-    engine::Vector2 from;
-    engine::Vector2 to;
-};
 
 /// An event of a tween's timeline, fired `time` seconds after a play starts.
 struct TweenEventData {
@@ -65,10 +58,7 @@ private:
     Script script_;
     engine::Animator* animator_ = nullptr;
     std::function<void()> callback_;
-    std::function<void()> interrupt_;
-    float interruptTime_ = 0.0f;
-    float tick_ = 0.0f;
-    bool interruptFlag_ = false;
+    TweenLegClock clock_;
     bool onPosition_ = false;
     bool onEvent_ = false;
 };

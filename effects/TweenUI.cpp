@@ -1,7 +1,5 @@
 #include "effects/TweenUI.h"
 
-#include <algorithm>
-
 #include "engine/Services.h"
 #include "engine/tasks/Task.h"
 #include "engine/time/Time.h"
@@ -14,8 +12,8 @@ void TweenUI::TweenPosition() {
 
 void TweenUI::TweenPosition(std::function<void()> callback, std::function<void()> interrupt, float interruptTime) {
     callback_ = std::move(callback);
-    interrupt_ = std::move(interrupt);
-    interruptTime_ = interruptTime;
+    clock_.interrupt = std::move(interrupt);
+    clock_.interruptTime = interruptTime;
     TweenPosition();
 }
 
@@ -25,24 +23,14 @@ engine::Task TweenUI::Co_Slide() {
     engine::Transform& transform = GetTransform();
     for (const TweenPositionData& leg : script_.positions) {
         transform.SetLocalPosition({leg.from.x, leg.from.y, 0.0f});
-        for (;;) {
-            tick_ += engine::GetTime().UnscaledDeltaTime();
-            if (!interruptFlag_ && tick_ > interruptTime_) {
-                interruptFlag_ = true;
-                if (interrupt_) interrupt_();
-            }
-            if (tick_ >= leg.duration) {
-                tick_ = 0.0f;
-                transform.SetLocalPosition({leg.to.x, leg.to.y, 0.0f});
-                co_await engine::NextFrame();
-                co_await engine::NextFrame();
-                break;
-            }
-            const float t = leg.duration > 0.0f ? std::clamp(tick_ / leg.duration, 0.0f, 1.0f) : 1.0f;
-            const engine::Vector2 at = leg.from + (leg.to - leg.from) * t;
+        while (!clock_.Advance(leg)) {
+            const engine::Vector2 at = clock_.Position(leg);
             transform.SetLocalPosition({at.x, at.y, 0.0f});
             co_await engine::NextFrame();
         }
+        transform.SetLocalPosition({leg.to.x, leg.to.y, 0.0f});
+        co_await engine::NextFrame();
+        co_await engine::NextFrame();
     }
     if (callback_) callback_();
     onTweenEnd_.Invoke();

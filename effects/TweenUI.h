@@ -44,11 +44,9 @@ private:
 
     Script script_;
     std::function<void()> callback_;
-    std::function<void()> interrupt_;
-    float interruptTime_ = 0.0f;
-    float tick_ = 0.0f;
+    // Its interrupt is never re-armed: it fires once in the component's life.
+    TweenLegClock clock_;
     float scaleTick_ = 0.0f;
-    bool interruptFlag_ = false;
     engine::Event<> onTweenEnd_;
 };
 
