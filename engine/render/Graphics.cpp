@@ -184,11 +184,7 @@ void Graphics::Draw(const SpriteRenderer& renderer, const Camera& camera) const 
     const Color add = renderer.AdditionalColor();
     const float addR = Clamp01(add.r), addG = Clamp01(add.g), addB = Clamp01(add.b);
     SDL_Texture* texture = sprite->texture->Handle();
-    // Blending costs the software renderer most of a frame; an opaque picture drawn opaque
-    // comes out the same without it.
-    SDL_SetTextureBlendMode(texture, sprite->texture->IsOpaque() && alpha >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, ToByte(tint.r * (1.0f - addR)), ToByte(tint.g * (1.0f - addG)), ToByte(tint.b * (1.0f - addB)));
-    SDL_SetTextureAlphaMod(texture, ToByte(alpha));
+    SetLook(*sprite->texture, {tint.r * (1.0f - addR), tint.g * (1.0f - addG), tint.b * (1.0f - addB), alpha});
     Blit(texture, source, destination, angle, center, flip);
     if (addR <= 0.0f && addG <= 0.0f && addB <= 0.0f) return;
     if (SDL_Texture* silhouette = sprite->texture->Silhouette(renderer_)) {
@@ -219,16 +215,17 @@ void Graphics::DrawQuad(const Sprite& sprite, Rect source, const Affine2& toScre
     const SDL_FRect destination{corner.x, static_cast<float>(height_) - corner.y - height, width, height};
     const SDL_FPoint pivot{0.0f, height};
     const SDL_Rect region{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width), static_cast<int>(source.height)};
-    SDL_Texture* texture = sprite.texture->Handle();
-    SDL_SetTextureBlendMode(texture, sprite.texture->IsOpaque() && tint.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-    SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
-    const double angle = -toScreen.RotationDegrees();
-    if (angle == 0.0) {
-        SDL_RenderCopyF(renderer_, texture, &region, &destination);
-    } else {
-        SDL_RenderCopyExF(renderer_, texture, &region, &destination, angle, &pivot, SDL_FLIP_NONE);
-    }
+    SetLook(*sprite.texture, tint);
+    Blit(sprite.texture->Handle(), region, destination, -toScreen.RotationDegrees(), pivot, SDL_FLIP_NONE);
+}
+
+void Graphics::SetLook(const Texture& texture, Color tint) const {
+    SDL_Texture* handle = texture.Handle();
+    // Blending costs the software renderer most of a frame; an opaque picture drawn opaque
+    // comes out the same without it.
+    SDL_SetTextureBlendMode(handle, texture.IsOpaque() && tint.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(handle, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(handle, ToByte(tint.a));
 }
 
 Bitmap Graphics::ReadPixels(std::optional<Rect> region) const {

@@ -80,6 +80,8 @@ private:
     Graphics(SDL_Renderer* renderer, SDL_Surface* surface, int width, int height);
     std::shared_ptr<const Texture> MakeTexture(const Bitmap& image, const std::filesystem::path& source, bool withSilhouette);
     void Draw(const SpriteRenderer& renderer, const Camera& camera) const;
+    /// Sets how a texture's next copies are tinted and blended.
+    void SetLook(const Texture& texture, Color tint) const;
     void Blit(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& destination, double angle, const SDL_FPoint& center,
               int flip) const;
 
