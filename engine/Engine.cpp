@@ -12,6 +12,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ KeyValueStore& GetStore() { return Running().GetStore(); }
 Graphics& GetGraphics() { return Running().GetGraphics(); }
 Audio& GetAudio() { return Running().GetAudio(); }
 UiSystem& GetUi() { return Running().GetUi(); }
+FontLibrary& GetFonts() { return Running().GetFonts(); }
 
 Engine* Engine::Current() { return current; }
 
@@ -62,6 +64,7 @@ Engine::Engine(EngineOptions options)
     if (!options_.audioOutput.empty()) audio_->SetOutputFile(options_.audioOutput);
     screen_.SetSafeAreaInsets(options_.safeAreaInsets[0], options_.safeAreaInsets[1], options_.safeAreaInsets[2], options_.safeAreaInsets[3]);
     physics_ = std::make_unique<PhysicsWorld>();
+    fonts_ = std::make_unique<FontLibrary>();
     ui_ = std::make_unique<UiSystem>();
     scenes_ = std::make_unique<SceneManager>(time_);
 }
@@ -71,6 +74,8 @@ Engine::~Engine() {
     scenes_->DestroyAll();
     scenes_.reset();
     ui_.reset();
+    // Its atlas pages are textures of the graphics, so it goes before them.
+    fonts_.reset();
     physics_.reset();
     audio_.reset();
     graphics_.reset();

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Audio;
+class FontLibrary;
 class Graphics;
 class KeyValueStore;
 class PhysicsWorld;
@@ -82,6 +83,7 @@ public:
     [[nodiscard]] Graphics& GetGraphics() { return *graphics_; }
     [[nodiscard]] Audio& GetAudio() { return *audio_; }
     [[nodiscard]] UiSystem& GetUi() { return *ui_; }
+    [[nodiscard]] FontLibrary& GetFonts() { return *fonts_; }
     /// Draws the world and, over it, the user interface, as the frame shows them.
     void DrawFrame();
     [[nodiscard]] const EngineOptions& Options() const { return options_; }
@@ -100,6 +102,7 @@ private:
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<Graphics> graphics_;
     std::unique_ptr<Audio> audio_;
+    std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneManager> scenes_;

@@ -4,6 +4,7 @@ namespace engine {
 
 class Application;
 class Audio;
+class FontLibrary;
 class Graphics;
 class Input;
 class KeyValueStore;
@@ -27,5 +28,6 @@ class UiSystem;
 [[nodiscard]] Graphics& GetGraphics();
 [[nodiscard]] Audio& GetAudio();
 [[nodiscard]] UiSystem& GetUi();
+[[nodiscard]] FontLibrary& GetFonts();
 
 }  // namespace engine

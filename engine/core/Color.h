@@ -17,6 +17,8 @@ struct Color {
 
     [[nodiscard]] constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
+    /// Component by component, as a tint applies.
+    friend constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
     friend constexpr bool operator==(Color, Color) = default;
 };
 

@@ -14,6 +14,10 @@ public:
     /// The part of the screen free of notches and rounded corners, in screen pixels.
     [[nodiscard]] Rect SafeArea() const { return safeArea_; }
 
+    /// Whether the game asks to cover the whole display; the platform follows where it can.
+    [[nodiscard]] bool FullScreen() const { return fullScreen_; }
+    void SetFullScreen(bool fullScreen) { fullScreen_ = fullScreen; }
+
     /// Raised after the size changed, with the new width and height.
     [[nodiscard]] Event<int, int>& OnResized() { return onResized_; }
 
@@ -29,6 +33,7 @@ private:
     int height_ = 0;
     float insetLeft_ = 0.0f, insetTop_ = 0.0f, insetRight_ = 0.0f, insetBottom_ = 0.0f;
     Rect safeArea_;
+    bool fullScreen_ = false;
     Event<int, int> onResized_;
 };
 

@@ -54,7 +54,14 @@ int SdlPlatform::FingerIdFor(long long touchId, long long fingerId) {
     return kFirstTouchFinger + static_cast<int>(((touchId * 31 + fingerId) % kFingerIdRange + kFingerIdRange) % kFingerIdRange);
 }
 
+void SdlPlatform::FollowFullScreen(const Screen& screen) {
+    if (window_ == nullptr || screen.FullScreen() == fullScreen_) return;
+    fullScreen_ = screen.FullScreen();
+    SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
 int SdlPlatform::PumpEvents(Input& input, Screen& screen, Application& application, Graphics& graphics) {
+    FollowFullScreen(screen);
     int backgroundChange = 0;
     // Window coordinates can differ from output pixels on high-density displays.
     int windowWidth = screen.Width();

@@ -41,11 +41,13 @@ public:
 
 private:
     int FingerIdFor(long long touchId, long long fingerId);
+    void FollowFullScreen(const Screen& screen);
 
     SDL_Window* window_ = nullptr;
     bool headless_;
     bool ok_ = false;
     bool mouseDown_ = false;
+    bool fullScreen_ = false;
     int width_;
     int height_;
 };

@@ -114,6 +114,28 @@ std::shared_ptr<const Sprite> Graphics::LoadSprite(const std::filesystem::path& 
 
 std::shared_ptr<const Texture> Graphics::CreateTexture(const Bitmap& image) { return MakeTexture(image, {}, true); }
 
+std::shared_ptr<const Texture> Graphics::CreateBlankTexture(int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    const std::vector<std::uint8_t> clear(static_cast<std::size_t>(width) * height * 4, 0);
+    if (!texture || SDL_UpdateTexture(texture, nullptr, clear.data(), width * 4) != 0) {
+        Log::Error("Cannot create a {0}x{1} texture: {2}", width, height, SDL_GetError());
+        if (texture) SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return std::make_shared<const Texture>(texture, nullptr, width, height, std::filesystem::path{}, false);
+}
+
+bool Graphics::UpdateTexture(const Texture& texture, int x, int y, const Bitmap& pixels) {
+    if (pixels.Empty()) return true;
+    const SDL_Rect region{x, y, pixels.width, pixels.height};
+    if (SDL_UpdateTexture(texture.Handle(), &region, pixels.rgba.data(), pixels.width * 4) != 0) {
+        Log::Error("Cannot update a texture: {0}", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 std::shared_ptr<const Texture> Graphics::MakeTexture(const Bitmap& image, const std::filesystem::path& source, bool withSilhouette) {
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!texture || SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4) != 0) {
@@ -196,6 +218,7 @@ void Graphics::Draw(const SpriteRenderer& renderer, const Camera& camera) const 
 
 void Graphics::Blit(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& destination, double angle, const SDL_FPoint& center,
                     int flip) const {
+    if (clippedAway_) return;
     // The software renderer turns every rotated or flipped copy through a temporary surface;
     // plain copies, most of a frame, skip that.
     if (angle == 0.0 && flip == SDL_FLIP_NONE) {
@@ -217,6 +240,23 @@ void Graphics::DrawQuad(const Sprite& sprite, Rect source, const Affine2& toScre
     const SDL_Rect region{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width), static_cast<int>(source.height)};
     SetLook(*sprite.texture, tint);
     Blit(sprite.texture->Handle(), region, destination, -toScreen.RotationDegrees(), pivot, SDL_FLIP_NONE);
+}
+
+void Graphics::SetClipRect(std::optional<Rect> screenRect) {
+    clippedAway_ = false;
+    if (!screenRect) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const int left = static_cast<int>(std::lround(screenRect->x));
+    const int right = static_cast<int>(std::lround(screenRect->x + screenRect->width));
+    const int bottom = static_cast<int>(std::lround(screenRect->y));
+    const int top = static_cast<int>(std::lround(screenRect->y + screenRect->height));
+    // SDL reads an empty rectangle as no clip at all, so an empty one skips the drawing instead.
+    clippedAway_ = right <= left || top <= bottom;
+    if (clippedAway_) return;
+    const SDL_Rect rect{left, height_ - top, right - left, top - bottom};
+    SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void Graphics::SetLook(const Texture& texture, Color tint) const {

@@ -46,6 +46,12 @@ public:
     std::shared_ptr<const Sprite> LoadSprite(const std::filesystem::path& file, float pixelsPerUnit = 100.0f, Vector2 pivot = {0.5f, 0.5f});
     /// A texture from RGBA pixels made in code.
     std::shared_ptr<const Texture> CreateTexture(const Bitmap& image);
+    /// A transparent texture whose pixels are filled in later, a region at a time, with
+    /// `UpdateTexture` (a glyph atlas page); it has no white silhouette.
+    std::shared_ptr<const Texture> CreateBlankTexture(int width, int height);
+    /// Replaces the pixels of a texture's region at (x, y), texture pixels from the top-left,
+    /// with `pixels`; false (and one error line) when the renderer refuses.
+    bool UpdateTexture(const Texture& texture, int x, int y, const Bitmap& pixels);
 
     void Register(SpriteRenderer& renderer);
     void Unregister(SpriteRenderer& renderer);
@@ -64,6 +70,9 @@ public:
     /// Draws the `source` region of a sprite's texture (texture pixels from the top-left) over the
     /// rectangle `local` of a space that `toScreen` maps to screen pixels, tinted.
     void DrawQuad(const Sprite& sprite, Rect source, const Affine2& toScreen, Rect local, Color tint);
+    /// Later draws land only inside `screenRect` (screen pixels from the lower-left, rounded to
+    /// whole pixels); an empty rectangle hides them and nullopt lifts the clip.
+    void SetClipRect(std::optional<Rect> screenRect);
     /// The drawn frame's pixels inside `region` (screen pixels from the lower-left), or all.
     [[nodiscard]] Bitmap ReadPixels(std::optional<Rect> region = std::nullopt) const;
     /// Writes the finished frame (or a region of it) to a PNG file when the frame ends.
@@ -94,6 +103,7 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Capture> captures_;
     std::map<std::string, std::weak_ptr<const Texture>> textures_;
+    bool clippedAway_ = false;
 };
 
 /// A sprite of the whole picture at `relative` inside the application's asset folders; nullptr

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Services.h"
@@ -11,6 +12,9 @@ namespace engine {
 float Canvas::ScaleFactor() const {
     const Screen& screen = GetScreen();
     if (screen.Width() <= 0 || screen.Height() <= 0 || referenceResolution_.x <= 0.0f || referenceResolution_.y <= 0.0f) return 1.0f;
+    if (matchMode_ == ScreenMatchMode::Expand) {
+        return std::min(static_cast<float>(screen.Width()) / referenceResolution_.x, static_cast<float>(screen.Height()) / referenceResolution_.y);
+    }
     // Blended in log space, so halfway between two ratios is their geometric mean.
     const float byWidth = std::log2(static_cast<float>(screen.Width()) / referenceResolution_.x);
     const float byHeight = std::log2(static_cast<float>(screen.Height()) / referenceResolution_.y);

@@ -11,8 +11,18 @@ namespace engine {
 /// phone fits others. Canvases draw over the world, lower sorting orders first.
 class Canvas : public Component {
 public:
+    enum class ScreenMatchMode {
+        /// Scales by the width, the height or a blend of both (see MatchWidthOrHeight).
+        MatchWidthOrHeight,
+        /// Scales so the whole reference resolution fits: the canvas only ever grows past it,
+        /// taller on narrow screens and wider on wide ones.
+        Expand
+    };
+
     [[nodiscard]] Vector2 ReferenceResolution() const { return referenceResolution_; }
     void SetReferenceResolution(Vector2 resolution) { referenceResolution_ = resolution; }
+    [[nodiscard]] ScreenMatchMode MatchMode() const { return matchMode_; }
+    void SetMatchMode(ScreenMatchMode mode) { matchMode_ = mode; }
     /// 0 matches the width, 1 the height; between, a blend of the two.
     [[nodiscard]] float MatchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float match) { match_ = match; }
@@ -32,6 +42,7 @@ protected:
 
 private:
     Vector2 referenceResolution_{1080.0f, 1920.0f};
+    ScreenMatchMode matchMode_ = ScreenMatchMode::MatchWidthOrHeight;
     float match_ = 0.5f;
     int sortingOrder_ = 0;
 };

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/Services.h"
 #include "engine/render/Graphics.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-void Image::OnDisable() { GetUi().Forget(GetObject()); }
+Vector2 Image::PreferredSize() const { return sprite_ ? Vector2{sprite_->region.width, sprite_->region.height} : Vector2{}; }
 
 void Image::Draw(Graphics& graphics) const {
     const auto* layout = GetComponent<RectTransform>();
@@ -19,7 +17,7 @@ void Image::Draw(Graphics& graphics) const {
     const Rect& region = sprite_->region;
     const Vector4 border = sprite_->border;
     if (type_ == Type::Simple || (border.x <= 0.0f && border.y <= 0.0f && border.z <= 0.0f && border.w <= 0.0f)) {
-        graphics.DrawQuad(*sprite_, region, toScreen, rect, color_);
+        graphics.DrawQuad(*sprite_, region, toScreen, rect, DrawColor());
         return;
     }
     // Three columns and three rows; the borders shrink together when the rectangle is too small.
@@ -32,11 +30,12 @@ void Image::Draw(Graphics& graphics) const {
     // Texture rows run from the top, so the bottom row of the picture is its last.
     const float us[] = {region.x, region.x + border.x, region.x + region.width - border.z, region.x + region.width};
     const float vs[] = {region.y + region.height, region.y + region.height - border.y, region.y + border.w, region.y};
+    const Color tint = DrawColor();
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect target{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
             const Rect source{us[column], vs[row + 1], us[column + 1] - us[column], vs[row] - vs[row + 1]};
-            if (source.width > 0.0f && source.height > 0.0f) graphics.DrawQuad(*sprite_, source, toScreen, target, color_);
+            if (source.width > 0.0f && source.height > 0.0f) graphics.DrawQuad(*sprite_, source, toScreen, target, tint);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -49,10 +51,32 @@ Affine2 RectTransform::ToScreen() const {
     return parentToScreen.Then(Affine2::FromPose(pivotAt, GetTransform().LocalEulerAngles().z, {scale.x, scale.y}));
 }
 
+Vector2 RectTransform::ScreenCentre() const {
+    const Rect rect = LocalRect();
+    return ToScreen().Apply({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f});
+}
+
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
     const Vector2 local = ToScreen().Inverse().Apply(screenPoint);
     const Rect rect = LocalRect();
     return local.x >= rect.x && local.x <= rect.x + rect.width && local.y >= rect.y && local.y <= rect.y + rect.height;
+}
+
+Rect RectTransform::ScreenBounds() const { return BoundsUnder(ToScreen()); }
+
+Rect RectTransform::BoundsIn(const RectTransform& other) const { return BoundsUnder(other.ToScreen().Inverse().Then(ToScreen())); }
+
+Rect RectTransform::BoundsUnder(const Affine2& map) const {
+    const Rect rect = LocalRect();
+    const Vector2 corners[] = {map.Apply({rect.x, rect.y}), map.Apply({rect.x + rect.width, rect.y}),
+                               map.Apply({rect.x, rect.y + rect.height}), map.Apply({rect.x + rect.width, rect.y + rect.height})};
+    Vector2 low = corners[0];
+    Vector2 high = corners[0];
+    for (const Vector2 corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 }  // namespace engine

@@ -33,10 +33,18 @@ public:
     [[nodiscard]] Rect LocalRect() const;
     /// From the element's own space to screen pixels (from the lower-left).
     [[nodiscard]] Affine2 ToScreen() const;
+    /// The centre of the element's rectangle on the screen.
+    [[nodiscard]] Vector2 ScreenCentre() const;
     /// Whether a screen point falls inside the element's rectangle, scale and turn included.
     [[nodiscard]] bool ContainsScreenPoint(Vector2 screenPoint) const;
+    /// The upright box around the element's rectangle, in screen pixels.
+    [[nodiscard]] Rect ScreenBounds() const;
+    /// The upright box around the element's rectangle in the space of another element's
+    /// LocalRect.
+    [[nodiscard]] Rect BoundsIn(const RectTransform& other) const;
 
 private:
+    [[nodiscard]] Rect BoundsUnder(const Affine2& map) const;
     /// The parent's rectangle in the parent's own space, and its map to the screen.
     void ParentFrame(Rect& rect, Affine2& toScreen) const;
 

@@ -1,25 +1,45 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "engine/Services.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Button.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 namespace {
 
+/// A canvas inside another canvas's tree draws and catches touches in its own pass.
+bool IsNestedCanvas(const Object& object) {
+    const auto* canvas = object.GetComponent<Canvas>();
+    return canvas != nullptr && canvas->IsActiveAndEnabled();
+}
+
 template <typename Visit>
-void VisitImages(const Transform& node, Visit& visit) {
+void VisitGraphics(const Transform& node, std::optional<Rect> clip, Visit& visit) {
     const Object& object = node.GetObject();
-    if (!object.ActiveInHierarchy()) return;
+    if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
     for (const auto& component : object.Components()) {
-        if (const auto* image = dynamic_cast<const Image*>(component.get()); image && image->IsActiveAndEnabled()) visit(*image);
+        if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic && graphic->IsActiveAndEnabled()) visit(*graphic, clip);
     }
-    for (const Transform* child : node.Children()) VisitImages(*child, visit);
+    if (const auto* mask = object.GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled()) {
+        clip = mask->Clip(clip);
+        if (clip && (clip->width <= 0.0f || clip->height <= 0.0f)) return;
+    }
+    for (const Transform* child : node.Children()) {
+        if (!IsNestedCanvas(child->GetObject())) VisitGraphics(*child, clip, visit);
+    }
+}
+
+bool Contains(const std::optional<Rect>& clip, Vector2 point) {
+    return !clip || (point.x >= clip->x && point.x <= clip->x + clip->width && point.y >= clip->y && point.y <= clip->y + clip->height);
 }
 
 }  // namespace
@@ -36,64 +56,42 @@ void UiSystem::SortCanvases() {
 }
 
 template <typename Visit>
-void UiSystem::ForEachImage(Visit visit) const {
-    for (const Canvas* canvas : canvases_) VisitImages(canvas->GetTransform(), visit);
+void UiSystem::ForEachGraphic(Visit visit) const {
+    // A nested canvas starts unclipped: what it shows (an open drop-down list) stays above its
+    // surroundings instead of being cut by the scroll view it opened from.
+    for (const Canvas* canvas : canvases_) VisitGraphics(canvas->GetTransform(), std::nullopt, visit);
 }
 
-const Image* UiSystem::HitTest(Vector2 screenPoint) const {
+const Graphic* UiSystem::HitTest(Vector2 screenPoint) const {
     // Drawn later means on top: the last hit wins.
-    const Image* hit = nullptr;
-    ForEachImage([&](const Image& image) {
-        const auto* layout = image.GetComponent<RectTransform>();
-        if (image.RaycastTarget() && layout && layout->ContainsScreenPoint(screenPoint)) hit = &image;
+    const Graphic* hit = nullptr;
+    ForEachGraphic([&](const Graphic& graphic, const std::optional<Rect>& clip) {
+        const auto* layout = graphic.GetComponent<RectTransform>();
+        if (graphic.RaycastTarget() && layout && Contains(clip, screenPoint) && layout->ContainsScreenPoint(screenPoint)) hit = &graphic;
     });
     return hit;
 }
 
+float UiSystem::DragThreshold() const {
+    const Screen& screen = GetScreen();
+    return kDragThresholdFraction * static_cast<float>(std::min(screen.Width(), screen.Height()));
+}
+
 void UiSystem::ProcessInput(const Input& input) {
     SortCanvases();
-    if (input.TouchCount() == 0) {
-        hovered_ = nullptr;
-        return;
-    }
-    const Touch& touch = input.GetTouch(0);
-    hovered_ = HitTest(touch.position);
-    Button* under = hovered_ ? hovered_->GetObject().GetComponentInParent<Button>() : nullptr;
-    switch (touch.phase) {
-        case TouchPhase::Began:
-            if (pressed_) pressed_->SetPressed(false);
-            pressed_ = under && under->Interactable() ? under : nullptr;
-            selected_ = pressed_ ? &pressed_->GetObject() : nullptr;
-            if (pressed_) pressed_->SetPressed(true);
-            break;
-        case TouchPhase::Moved:
-        case TouchPhase::Stationary:
-            if (pressed_) pressed_->SetPressed(under == pressed_);
-            break;
-        case TouchPhase::Ended:
-            if (pressed_) {
-                Button* released = pressed_;
-                pressed_ = nullptr;
-                released->SetPressed(false);
-                if (under == released) released->Click();
-            }
-            break;
-        case TouchPhase::Canceled:
-            if (pressed_) pressed_->SetPressed(false);
-            pressed_ = nullptr;
-            break;
-    }
+    const Touch* touch = input.TouchCount() > 0 ? &input.GetTouch(0) : nullptr;
+    router_.Route(touch, touch ? HitTest(touch->position) : nullptr, DragThreshold());
 }
 
 void UiSystem::Draw(Graphics& graphics) {
     SortCanvases();
-    ForEachImage([&](const Image& image) { image.Draw(graphics); });
-}
-
-void UiSystem::Forget(const Object& object) {
-    if (pressed_ && &pressed_->GetObject() == &object) pressed_ = nullptr;
-    if (selected_ == &object) selected_ = nullptr;
-    if (hovered_ && &hovered_->GetObject() == &object) hovered_ = nullptr;
+    std::optional<Rect> applied;
+    ForEachGraphic([&](const Graphic& graphic, const std::optional<Rect>& clip) {
+        if (clip != applied) graphics.SetClipRect(clip);
+        applied = clip;
+        graphic.Draw(graphics);
+    });
+    if (applied) graphics.SetClipRect(std::nullopt);
 }
 
 }  // namespace engine

@@ -7,46 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "tests/common/EngineHarness.h"
+#include "tests/engine/UiScene.h"
 
-using orchard::testing::EngineHarness;
-
-namespace {
-
-/// A canvas for 1080x1920 on the harness's 540x960 screen: half a pixel per canvas unit.
-class UiFixture : public ::testing::Test {
-protected:
-    UiFixture() { canvas = &harness.Spawn<engine::Canvas>("canvas"); }
-
-    engine::RectTransform& Element(const char* name, engine::Transform* parent = nullptr) {
-        engine::Object& object = harness.Scenes().CreateObject(name, parent ? parent : &canvas->GetTransform());
-        return object.AddComponent<engine::RectTransform>();
-    }
-
-    static engine::Rect ScreenRect(const engine::RectTransform& element) {
-        const engine::Rect local = element.LocalRect();
-        const engine::Affine2 toScreen = element.ToScreen();
-        const engine::Vector2 low = toScreen.Apply({local.x, local.y});
-        const engine::Vector2 high = toScreen.Apply({local.x + local.width, local.y + local.height});
-        return {low.x, low.y, high.x - low.x, high.y - low.y};
-    }
-
-    std::shared_ptr<const engine::Sprite> Solid(engine::Color color) {
-        engine::Bitmap bitmap{8, 8, std::vector<std::uint8_t>(8 * 8 * 4)};
-        for (std::size_t i = 0; i < bitmap.rgba.size(); i += 4) {
-            bitmap.rgba[i] = static_cast<std::uint8_t>(color.r * 255);
-            bitmap.rgba[i + 1] = static_cast<std::uint8_t>(color.g * 255);
-            bitmap.rgba[i + 2] = static_cast<std::uint8_t>(color.b * 255);
-            bitmap.rgba[i + 3] = 255;
-        }
-        return std::make_shared<const engine::Sprite>(engine::Sprite{engine::GetGraphics().CreateTexture(bitmap), {0, 0, 8, 8}, {0.5f, 0.5f}, 100.0f, {}});
-    }
-
-    EngineHarness harness;
-    engine::Canvas* canvas = nullptr;
-};
-
-}  // namespace
+using UiFixture = orchard::testing::UiScene;
 
 TEST_F(UiFixture, CanvasScalesBetweenWidthAndHeight) {
     EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 0.5f);
@@ -59,22 +22,22 @@ TEST_F(UiFixture, AnchorsPivotAndSizePlaceTheElement) {
     engine::RectTransform& inset = Element("inset");
     inset.SetAnchors({0, 0}, {1, 1});
     inset.SetSizeDelta({-40, -40});
-    EXPECT_EQ(ScreenRect(inset), (engine::Rect{10, 10, 520, 940}));
+    EXPECT_EQ(inset.ScreenBounds(), (engine::Rect{10, 10, 520, 940}));
 
     engine::RectTransform& top = Element("top");
     top.SetAnchors({0.5f, 1}, {0.5f, 1});
     top.SetPivot({0.5f, 1});
     top.SetSizeDelta({200, 100});
     top.SetAnchoredPosition({0, -50});
-    EXPECT_EQ(ScreenRect(top), (engine::Rect{220, 885, 100, 50}));
+    EXPECT_EQ(top.ScreenBounds(), (engine::Rect{220, 885, 100, 50}));
 
     engine::RectTransform& child = Element("child", &top.GetTransform());
     child.SetAnchors({0, 0}, {0, 0});
     child.SetPivot({0, 0});
     child.SetSizeDelta({20, 20});
-    EXPECT_EQ(ScreenRect(child), (engine::Rect{220, 885, 10, 10})) << "anchored to its parent's lower-left";
+    EXPECT_EQ(child.ScreenBounds(), (engine::Rect{220, 885, 10, 10})) << "anchored to its parent's lower-left";
     top.GetTransform().SetLocalScale({2, 2, 1});
-    EXPECT_EQ(ScreenRect(child), (engine::Rect{170, 835, 20, 20})) << "the parent scales about its pivot, children with it";
+    EXPECT_EQ(child.ScreenBounds(), (engine::Rect{170, 835, 20, 20})) << "the parent scales about its pivot, children with it";
 }
 
 TEST_F(UiFixture, ImagesDrawOverTheWorldAndSlicedBordersKeepTheirSize) {
@@ -117,11 +80,8 @@ TEST_F(UiFixture, ButtonClicksWhenATouchGoesDownAndUpOnItAndHoldsTheSelection) {
     element.SetSizeDelta({200, 200});
     element.GetObject().AddComponent<engine::Image>().SetSprite(Solid({1, 1, 1, 1}));
     auto& button = element.GetObject().AddComponent<engine::Button>();
-    struct Clicks {
-        int count = 0;
-        void Hear() { ++count; }
-    } clicks;
-    button.OnClick().AddListener<&Clicks::Hear>(&clicks);
+    orchard::testing::Clicks clicks;
+    button.OnClick().AddListener<&orchard::testing::Clicks::Hear>(&clicks);
     harness.StepFrames(1);
 
     harness.Tap({270, 480});
@@ -145,5 +105,5 @@ TEST_F(UiFixture, ButtonClicksWhenATouchGoesDownAndUpOnItAndHoldsTheSelection) {
     harness.StepFrames(1);
     EXPECT_FALSE(engine::GetUi().IsPointerOverUi());
     EXPECT_EQ(engine::GetUi().SelectedObject(), nullptr) << "a touch elsewhere clears the selection";
-    button.OnClick().RemoveListener<&Clicks::Hear>(&clicks);
+    button.OnClick().RemoveListener<&orchard::testing::Clicks::Hear>(&clicks);
 }

@@ -1,0 +1,10 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/Services.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+void Graphic::OnDisable() { GetUi().Forget(*this); }
+
+}  // namespace engine
