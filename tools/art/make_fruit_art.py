@@ -173,12 +173,13 @@ def watermelon():
     return "".join(stripes), curl
 
 
-def sparkle(x, y, s):
+def sparkle(x, y, s, outline=None):
     d = (f"M{f(x)} {f(y - s)}Q{f(x + s * .18)} {f(y - s * .18)} {f(x + s)} {f(y)}"
          f"Q{f(x + s * .18)} {f(y + s * .18)} {f(x)} {f(y + s)}"
          f"Q{f(x - s * .18)} {f(y + s * .18)} {f(x - s)} {f(y)}"
          f"Q{f(x - s * .18)} {f(y - s * .18)} {f(x)} {f(y - s)}Z")
-    return f'<path d="{d}" fill="#fffdf0"/>'
+    rim = f' stroke="{outline}" stroke-width="2.5" stroke-linejoin="round"' if outline else ""
+    return f'<path d="{d}" fill="#fffdf0"{rim}/>'
 
 
 def golden():
