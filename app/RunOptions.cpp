@@ -1,5 +1,6 @@
 #include "app/RunOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
@@ -24,6 +25,28 @@ bool ParseSize(std::string_view text, int& width, int& height) {
            width <= kLargestScreenSide && height <= kLargestScreenSide;
 }
 
+/// "X,Y@S": a point and a time.
+bool ParseTap(std::string_view text, RunOptions::Tap& tap) {
+    const std::size_t comma = text.find(',');
+    const std::size_t at = text.find('@');
+    if (comma == std::string_view::npos || at == std::string_view::npos || at < comma) return false;
+    return ParseNumber(text.substr(0, comma), tap.x) && ParseNumber(text.substr(comma + 1, at - comma - 1), tap.y) &&
+           ParseNumber(text.substr(at + 1), tap.at) && tap.x >= 0 && tap.y >= 0 && tap.at >= 0.0;
+}
+
+/// "L,T,R,B": four margins in pixels.
+bool ParseInsets(std::string_view text, std::array<float, 4>& insets) {
+    for (std::size_t i = 0; i < insets.size(); ++i) {
+        const std::size_t comma = i + 1 < insets.size() ? text.find(',') : text.size();
+        if (comma == std::string_view::npos) return false;
+        int pixels = 0;
+        if (!ParseNumber(text.substr(0, comma), pixels) || pixels < 0 || pixels > kLargestScreenSide) return false;
+        insets[i] = static_cast<float>(pixels);
+        text = text.substr(std::min(text.size(), comma + 1));
+    }
+    return true;
+}
+
 }  // namespace
 
 std::filesystem::path DefaultDataFolder() {
@@ -34,7 +57,8 @@ std::filesystem::path DefaultDataFolder() {
 
 std::string RunOptionsUsage() {
     return "usage: orchard [--headless] [--autoplay] [--size WxH] [--seconds S] [--seed N] [--data-dir DIR] [--screenshot FILE]\n"
-           "               [--audio-out FILE]\n"
+           "               [--audio-out FILE] [--tap X,Y@S]... [--safe-area L,T,R,B]\n"
+           "               [--scene NAME]\n"
            "  --headless         no window: offscreen drawing on the virtual clock at 60 frames per second\n"
            "  --autoplay         a built-in player aims and drops\n"
            "  --size WxH         screen size in pixels (default 540x960)\n"
@@ -42,7 +66,10 @@ std::string RunOptionsUsage() {
            "  --seed N           seed of the random numbers\n"
            "  --data-dir DIR     folder of the key-value store and local service data\n"
            "  --screenshot FILE  write the last frame as PNG at exit\n"
-           "  --audio-out FILE   write the run's mixed sound as WAV\n";
+           "  --audio-out FILE   write the run's mixed sound as WAV\n"
+           "  --tap X,Y@S        tap screen pixel X,Y (from the top-left) after S seconds of the run; repeatable\n"
+           "  --safe-area L,T,R,B  unsafe margins in pixels, as a notch or rounded corners make\n"
+           "  --scene NAME       start in the scene NAME (Splash, Title or InGame) instead of the splash screen\n";
 }
 
 ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
@@ -85,6 +112,18 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
             const auto text = value();
             if (!text || text->empty()) return {std::nullopt, "--screenshot needs a file name"};
             options.screenshot = std::filesystem::path(*text);
+        } else if (name == "--scene") {
+            const auto text = value();
+            if (!text || text->empty()) return {std::nullopt, "--scene needs a scene name"};
+            options.scene = std::string(*text);
+        } else if (name == "--tap") {
+            const auto text = value();
+            RunOptions::Tap tap;
+            if (!text || !ParseTap(*text, tap)) return {std::nullopt, "--tap needs X,Y@S, such as 270,480@2.5"};
+            options.taps.push_back(tap);
+        } else if (name == "--safe-area") {
+            const auto text = value();
+            if (!text || !ParseInsets(*text, options.safeAreaInsets)) return {std::nullopt, "--safe-area needs L,T,R,B in pixels, such as 0,90,0,60"};
         } else {
             return {std::nullopt, "unknown option " + name};
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -21,6 +22,17 @@ struct RunOptions {
     std::optional<std::filesystem::path> screenshot;
     /// Everything the run mixes, written as WAV.
     std::optional<std::filesystem::path> audioOut;
+    /// Taps at screen pixels (from the top-left, as in a screenshot) at seconds of the run.
+    struct Tap {
+        int x = 0;
+        int y = 0;
+        double at = 0.0;
+    };
+    std::vector<Tap> taps;
+    /// Margins of the unsafe border in pixels, left, top, right, bottom, as a notch makes.
+    std::array<float, 4> safeAreaInsets{};
+    /// The scene the run starts in; empty for the splash screen, as the application starts.
+    std::string scene;
     /// A built-in player aims and drops.
     bool autoplay = false;
     bool showHelp = false;

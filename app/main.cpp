@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -8,12 +9,15 @@
 #include "app/PlaySummary.h"
 #include "app/RunOptions.h"
 #include "app/RunSummary.h"
+#include "app/ScriptedTaps.h"
 #include "app/autoplay/Autoplayer.h"
 #include "engine/Engine.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneManager.h"
 #include "gameplay/DesignerData.h"
 #include "gameplay/scene/InGameScene.h"
+#include "ui/scene/SplashScene.h"
+#include "ui/scene/TitleScene.h"
 
 namespace {
 
@@ -48,6 +52,7 @@ int main(int argc, char** argv) {
     options.dataFolder = run.dataFolder;
     options.assetFolders = {ORCHARD_ART_DIR, ORCHARD_DATA_DIR};
     if (run.audioOut) options.audioOutput = *run.audioOut;
+    std::copy(run.safeAreaInsets.begin(), run.safeAreaInsets.end(), options.safeAreaInsets);
     engine::Engine engine(options);
     if (!engine.Ok()) return 1;
 
@@ -56,12 +61,23 @@ int main(int argc, char** argv) {
 
     orchard::DesignerData data;
     data.Load();
+    orchard::RegisterSplashScene(engine.GetScenes(), data);
+    orchard::RegisterTitleScene(engine.GetScenes(), data);
     orchard::RegisterInGameScene(engine.GetScenes(), data);
-    engine.GetScenes().LoadScene(orchard::kInGameSceneName);
+    if (!engine.GetScenes().LoadScene(run.scene.empty() ? orchard::kSplashSceneName : run.scene)) return 2;
     if (run.autoplay) {
         engine::Object& player = engine.GetScenes().CreateObject("Autoplayer");
         engine.GetScenes().DontDestroyOnLoad(player);
         player.AddComponent<orchard::Autoplayer>(options.seed ^ 0x9E3779B97F4A7C15ULL);
+    }
+    if (!run.taps.empty()) {
+        std::vector<orchard::ScheduledTap> taps;
+        for (const orchard::RunOptions::Tap& tap : run.taps) {
+            taps.push_back({{static_cast<float>(tap.x) + 0.5f, static_cast<float>(run.height - tap.y) - 0.5f}, tap.at});
+        }
+        engine::Object& tapper = engine.GetScenes().CreateObject("ScriptedTaps");
+        engine.GetScenes().DontDestroyOnLoad(tapper);
+        tapper.AddComponent<orchard::ScriptedTaps>(std::move(taps));
     }
 
     const engine::Time& time = engine.GetTime();

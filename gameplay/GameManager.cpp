@@ -98,8 +98,7 @@ void GameManager::SetNextFruit(ObjectPoolKind kind) {
 }
 
 void GameManager::HandleInput() {
-    const PopupManager* popups = PopupManager::Instance();
-    if (popups && popups->IsAnyPopupOpen()) return;
+    if (PopupManager::IsOpenPopup()) return;
     if (uiTouchCount_ > 0) {
         --uiTouchCount_;
         return;
@@ -211,7 +210,7 @@ void GameManager::Resume() {
 }
 
 void GameManager::ForceResume() {
-    if (PopupManager* popups = PopupManager::Instance()) popups->CloseAllExcept(PopupKind::PopupLoading);
+    if (PopupManager* popups = PopupManager::Instance()) popups->CloseAllPopup();
     pauseCount_ = 0;
     engine::GetTime().SetTimeScale(1.0f);
     engine::Log::Info("ForceResume {0}", pauseCount_);

@@ -50,7 +50,7 @@ void GameManager::LoseGame() {
     if (isLastChanceUsed_) {
         GameOver();
     } else if (PopupManager* popups = PopupManager::Instance()) {
-        popups->Open(PopupKind::PopupLastChance);
+        popups->OpenPopup(PopupKind::PopupLastChance);
     }
     Resume();
 }
@@ -108,10 +108,10 @@ void GameManager::OpenGameoverPopup() {
     Resume();
     PopupManager* popups = PopupManager::Instance();
     if (popups == nullptr) return;
-    popups->Open(PopupKind::PopupGameover);
+    popups->OpenPopup(PopupKind::PopupGameover);
     const CloudData* record = setup_.cloudData;
     if (record && record->ClearCount != 0 && record->ClearCount % kReviewEvery == 0 && record->ClearCount <= kLastReviewPrompt && !record->Review) {
-        popups->Open(PopupKind::PopupReview);
+        popups->OpenPopup(PopupKind::PopupReview);
     }
 }
 

@@ -33,7 +33,8 @@ void GameTuning::Load(const nlohmann::json& root, std::string_view source) {
     Read(root, "fruitDensity", fruitDensity, source);
     Read(root, "firstNextFruit", firstNextFruit, source);
     Read(root, "poolInitialCount", poolInitialCount, source);
-    Read(root, "viewHalfHeight", viewHalfHeight, source);
+    Read(root, "viewTop", viewTop, source);
+    Read(root, "viewBottom", viewBottom, source);
     Read(root, "viewWidth", viewWidth, source);
     Read(root, "boxHalfWidth", boxHalfWidth, source);
     Read(root, "floorY", floorY, source);

@@ -18,8 +18,10 @@ struct GameTuning {
     int firstNextFruit = 0;
     int poolInitialCount = 1;
 
-    /// Half the height of the view the camera keeps at least; and the width it always shows.
-    float viewHalfHeight = 8.0f;
+    /// World heights that must show inside the safe area, the cat and the HUD's bands included,
+    /// and the width that must show.
+    float viewTop = 9.0f;
+    float viewBottom = -9.1f;
     float viewWidth = 7.6f;
     /// The inside of the box: from -boxHalfWidth to +boxHalfWidth, floor to top.
     float boxHalfWidth = 3.3f;

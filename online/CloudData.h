@@ -22,12 +22,15 @@ public:
     [[nodiscard]] bool IsCloudDataLoaded() const { return isLoaded_; }
     /// Raised when the record arrives from the cloud.
     [[nodiscard]] engine::Event<>& OnLoaded() { return onLoaded_; }
+    /// Raised with the new best score when something other than the end of a game changes it.
+    [[nodiscard]] engine::Event<int>& OnMaxScoreChanged() { return onMaxScoreChanged_; }
     /// Writes the record to the cloud store; without a signed-in platform it stays local.
     void Save();
 
 private:
     bool isLoaded_ = false;
     engine::Event<> onLoaded_;
+    engine::Event<int> onMaxScoreChanged_;
 };
 
 }  // namespace orchard

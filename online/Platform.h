@@ -13,6 +13,13 @@ class Platform : public engine::Singleton<Platform> {
 public:
     /// Reports a finished game's score to the leaderboard `leaderboardId`.
     void ReportScore(std::string_view leaderboardId, std::int64_t score);
+    /// Brings up the game service's own screen of every leaderboard.
+    void ShowAllLeaderboardUI();
+    /// Whether the game service's leaderboard screen was asked for (no interstitials meanwhile).
+    [[nodiscard]] bool IsLeaderboardShow() const { return isLeaderboardShow_; }
+
+private:
+    bool isLeaderboardShow_ = false;
 };
 
 }  // namespace orchard

@@ -1,17 +1,67 @@
 #include "ui/PopupManager.h"
 
-#include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "ui/Popup.h"
+#include "ui/PopupContainer.h"
 
 namespace orchard {
 
-void PopupManager::Open(PopupKind kind) {
-    engine::Log::Warning("No popup container in this scene: popup {0} stays closed", static_cast<int>(kind));
+void PopupManager::OnSingletonAwake() {
+    engine::GetScenes().OnActiveSceneChanged().AddListener<&PopupManager::BindToActiveScene>(this);
 }
 
-void PopupManager::CloseAllExcept(PopupKind) {}
+void PopupManager::OnSingletonDestroy() {
+    engine::GetScenes().OnActiveSceneChanged().RemoveListener<&PopupManager::BindToActiveScene>(this);
+}
 
-bool PopupManager::IsOpen(PopupKind) const { return false; }
+void PopupManager::BindToActiveScene(const std::string&, const std::string&) {
+    container_ = nullptr;
+    for (engine::Object* object : engine::GetScenes().Objects()) {
+        if (auto* container = object->GetComponent<PopupContainer>()) {
+            container_ = container;
+            return;
+        }
+    }
+}
 
-bool PopupManager::IsAnyPopupOpen() const { return false; }
+void PopupManager::Forget(const PopupContainer& container) {
+    if (container_ == &container) container_ = nullptr;
+}
+
+Popup* PopupManager::GetPopup(PopupKind kind) const {
+    const auto index = static_cast<std::size_t>(kind);
+    if (container_ == nullptr || index >= container_->PopupList().size()) return nullptr;
+    return container_->PopupList()[index];
+}
+
+Popup* PopupManager::OpenPopup(PopupKind kind) {
+    Popup* popup = GetPopup(kind);
+    if (popup) popup->Open();
+    return popup;
+}
+
+void PopupManager::ClosePopup(PopupKind kind) {
+    if (Popup* popup = GetPopup(kind)) popup->Close();
+}
+
+void PopupManager::CloseAllPopup() {
+    for (int kind = static_cast<int>(PopupKind::PopupSettings); kind <= static_cast<int>(PopupKind::PopupAlert); ++kind) {
+        if (static_cast<PopupKind>(kind) != PopupKind::PopupLoading) ClosePopup(static_cast<PopupKind>(kind));
+    }
+}
+
+bool PopupManager::IsOpenPopup(PopupKind kind) const {
+    const Popup* popup = GetPopup(kind);
+    return popup && popup->IsOpen();
+}
+
+bool PopupManager::IsOpenPopup() {
+    const PopupManager* manager = Instance();
+    if (manager == nullptr) return false;
+    for (int kind = 0; kind < static_cast<int>(PopupKind::End); ++kind) {
+        if (manager->IsOpenPopup(static_cast<PopupKind>(kind))) return true;
+    }
+    return false;
+}
 
 }  // namespace orchard

@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "gameplay/InGameScaler.h"
 #include "gameplay/scene/FruitPrefab.h"
 
 namespace orchard {
@@ -23,6 +24,9 @@ constexpr float kFanfareY = 3.4f;
 constexpr float kFanfareSeconds = 1.8f;
 constexpr float kFireworksSeconds = 2.2f;
 constexpr int kCelebrationOrder = 40;
+// What the banners' scaler gives on a 16:9 portrait screen (0.5625 x 1.1 x 0.5): their pictures
+// are drawn dense enough to have their designed size there, smaller on narrower screens.
+constexpr float kBannerScaleAt16By9 = 0.309375f;
 
 engine::Object& Hidden(const std::string& name, engine::Transform& parent, engine::Vector2 position) {
     engine::Object& object = engine::GetScenes().CreateObject(name, &parent);
@@ -31,9 +35,9 @@ engine::Object& Hidden(const std::string& name, engine::Transform& parent, engin
     return object;
 }
 
-void AddPicture(engine::Object& object, const std::string& file) {
+void AddPicture(engine::Object& object, const std::string& file, float pixelsPerUnit = kPixelsPerUnit) {
     auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer.SetSprite(engine::LoadSpriteAsset(file, kPixelsPerUnit));
+    renderer.SetSprite(engine::LoadSpriteAsset(file, pixelsPerUnit));
     renderer.SetSortingOrder(kCelebrationOrder);
 }
 
@@ -66,10 +70,14 @@ Tween& CutIn(int number, engine::Transform& parent, float offscreenX) {
     return object.AddComponent<Tween>(std::move(script));
 }
 
-engine::Object* Fanfare(int number, engine::Transform& parent) {
+engine::Object* Fanfare(int number, engine::Transform& parent, GameEventVector2* screenSizeChanged) {
     const std::string name = "fanfare0" + std::to_string(number);
     engine::Object& object = Hidden(name, parent, {0.0f, kFanfareY});
-    AddPicture(object, "game/celebrations/" + name + ".png");
+    engine::Object& banner = engine::GetScenes().CreateObject("Banner", &object.GetTransform());
+    AddPicture(banner, "game/celebrations/" + name + ".png", kPixelsPerUnit * kBannerScaleAt16By9);
+    InGameScaler::Setup scaler;
+    scaler.screenSizeChangedEvent = screenSizeChanged;
+    banner.AddComponent<InGameScaler>(scaler);
     AddBurst(object, "game/celebrations/confetti.png", 10 + 6 * number, 3.0f + number, kFanfareSeconds, {0.0f, 0.0f});
     object.AddComponent<ParticleEffect>(kFanfareSeconds);
     return &object;
@@ -85,16 +93,16 @@ engine::Object* Fireworks(engine::Transform& parent) {
 
 }  // namespace
 
-Celebrations BuildCelebrations(float viewHalfWidth) {
+Celebrations BuildCelebrations(float viewHalfWidth, GameEventVector2* screenSizeChanged) {
     engine::Object& root = engine::GetScenes().CreateObject("Celebrations");
     engine::Transform& parent = root.GetTransform();
     // Off-screen by the cut-in's own half width.
     const float offscreenX = viewHalfWidth + 2.5f;
     Celebrations celebrations;
     for (int i = 0; i < 4; ++i) celebrations.doges[static_cast<std::size_t>(i)] = &CutIn(i + 1, parent, offscreenX);
-    celebrations.fanfare01 = Fanfare(1, parent);
-    celebrations.fanfare02 = Fanfare(2, parent);
-    celebrations.fanfare03 = Fanfare(3, parent);
+    celebrations.fanfare01 = Fanfare(1, parent, screenSizeChanged);
+    celebrations.fanfare02 = Fanfare(2, parent, screenSizeChanged);
+    celebrations.fanfare03 = Fanfare(3, parent, screenSizeChanged);
     celebrations.fireworks = Fireworks(parent);
     return celebrations;
 }

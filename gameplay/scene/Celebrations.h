@@ -8,6 +8,7 @@ class Object;
 
 namespace orchard {
 
+class GameEventVector2;
 class Tween;
 
 /// The celebrations of the largest merges: four cut-ins that slide across the box, three
@@ -21,7 +22,7 @@ struct Celebrations {
 };
 
 /// Builds the celebrations in the active scene; `viewHalfWidth` is how far the cut-ins start
-/// and leave off-screen.
-[[nodiscard]] Celebrations BuildCelebrations(float viewHalfWidth);
+/// and leave off-screen. The banners keep to the screen's width as it changes.
+[[nodiscard]] Celebrations BuildCelebrations(float viewHalfWidth, GameEventVector2* screenSizeChanged);
 
 }  // namespace orchard

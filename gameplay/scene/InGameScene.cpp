@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ads/AdManager.h"
 #include "effects/ObjectShaker.h"
 #include "effects/Effect.h"
 #include "effects/SpriteEffect.h"
@@ -27,17 +26,19 @@
 #include "gameplay/WarningLine.h"
 #include "gameplay/scene/Celebrations.h"
 #include "gameplay/scene/FruitPrefab.h"
+#include "gameplay/scene/HudBuilder.h"
+#include "gameplay/scene/Managers.h"
+#include "gameplay/scene/ViewFraming.h"
 #include "layout/ScreenSizeReporter.h"
-#include "online/Platform.h"
-#include "online/ShareManager.h"
-#include "settings/AudioManager.h"
-#include "ui/PopupManager.h"
+#include "ui/scene/OverlayBuilder.h"
 
 namespace orchard {
 
 namespace {
 
-constexpr float kBackgroundPixelsPerUnit = 60.0f;  // the 960-pixel backdrop spans 16 units
+constexpr float kBackgroundPixelsPerUnit = 60.0f;  // the 540 x 960 backdrop spans 9 x 16 units
+constexpr float kBackgroundWidth = 9.0f;
+constexpr float kBackgroundHeight = 16.0f;
 constexpr float kBoxPixelsPerUnit = 64.0f;
 constexpr float kLinePixelsPerUnit = 128.0f;
 constexpr float kAimDotsPixelsPerUnit = 72.0f;  // dots a finger's width apart on a phone
@@ -51,6 +52,8 @@ constexpr float kParticleSeconds = 0.6f;
 constexpr float kEffectPixelsPerUnit = 256.0f;
 constexpr int kSparkCount = 6;
 constexpr int kDropletCount = 8;
+// How far the letterbox bars stay clear of the box's top and of its floor.
+constexpr float kLetterboxClearance = 0.3f;
 // Above the drop height, so a fruit resting over the deadline is inside the region however tall it is.
 constexpr float kDeadlineRegionHeadroom = 2.5f;
 
@@ -84,15 +87,6 @@ void AddWall(const char* name, engine::Transform& box, const std::shared_ptr<con
     const engine::Vector3 scale = wall.GetTransform().LocalScale();
     collider.SetSize({size.x / scale.x, size.y / scale.y});
     collider.SetFriction(friction);
-}
-
-void AddManagers(const DesignerData& data) {
-    engine::Object& managers = engine::GetScenes().CreateObject("Managers");
-    managers.AddComponent<AudioManager>(data.audio);
-    managers.AddComponent<PopupManager>();
-    managers.AddComponent<AdManager>();
-    managers.AddComponent<Platform>();
-    managers.AddComponent<ShareManager>();
 }
 
 /// An object of the pool that only goes back to it after a while, for kinds that have no
@@ -176,23 +170,24 @@ void BuildInGame(DesignerData& data) {
     AddManagers(data);
     if (screenSizeChanged) scenes.CreateObject("ScreenSize").AddComponent<ScreenSizeReporter>(*screenSizeChanged);
 
-    // The camera keeps the whole box in view on any portrait screen: at least the designer's
-    // height, and taller when a narrow screen needs it for the width.
     const engine::Screen& screen = engine::GetScreen();
-    const float aspect = screen.Height() > 0 ? static_cast<float>(screen.Width()) / static_cast<float>(screen.Height()) : 0.5625f;
-    const float halfHeight = std::max(tuning.viewHalfHeight, tuning.viewWidth * 0.5f / aspect);
-    // The shaker moves the rig in its plane; the camera sits back from it on the rig.
+    const engine::Vector2 screenSize{static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
+    const ViewFraming view = FrameView(tuning, screenSize, screen.SafeArea());
+    const float halfHeight = view.halfHeight;
+    const float aspect = screenSize.y > 0.0f ? screenSize.x / screenSize.y : 0.5625f;
+    // The shaker moves the rig about its origin; the camera sits back from it, framing the field.
     engine::Object& cameraRig = scenes.CreateObject("CameraRig");
     auto& shaker = cameraRig.AddComponent<ObjectShaker>(ObjectShaker::Settings{});
     engine::Object& cameraObject = scenes.CreateObject("Main Camera", &cameraRig.GetTransform());
-    cameraObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
+    cameraObject.GetTransform().SetLocalPosition({view.centre.x, view.centre.y, -10.0f});
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.SetOrthographicSize(halfHeight);
     camera.SetBackgroundColor({0.99f, 0.93f, 0.82f, 1.0f});
 
+    // The backdrop covers the whole view, whatever its shape.
     engine::Object& background = scenes.CreateObject("Background");
-    const float backgroundScale = std::max(halfHeight / tuning.viewHalfHeight, halfHeight * aspect / (tuning.viewHalfHeight * 0.5625f));
-    background.GetTransform().SetLocalPosition({0.0f, 0.0f, 50.0f});
+    const float backgroundScale = std::max(2.0f * halfHeight / kBackgroundHeight, 2.0f * halfHeight * aspect / kBackgroundWidth);
+    background.GetTransform().SetLocalPosition({view.centre.x, view.centre.y, 50.0f});
     background.GetTransform().SetLocalScale({backgroundScale, backgroundScale, 1.0f});
     Picture(background, engine::LoadSpriteAsset("game/background.png", kBackgroundPixelsPerUnit), kBackgroundOrder);
 
@@ -243,9 +238,10 @@ void BuildInGame(DesignerData& data) {
     engine::Object& aimLine = scenes.CreateObject("AimLine", &cat.GetTransform());
     auto& line = aimLine.AddComponent<DottedLine>(engine::LoadSpriteAsset("game/aim_line.png", kAimDotsPixelsPerUnit), kAimLineSegments, kAimLineOrder);
 
-    const Celebrations celebrations = BuildCelebrations(halfHeight * aspect);
+    const Celebrations celebrations = BuildCelebrations(halfHeight * aspect, screenSizeChanged);
     // Covers the whole view, above everything, see-through until the flash.
     engine::Object& flashObject = scenes.CreateObject("Flash");
+    flashObject.GetTransform().SetLocalPosition({view.centre.x, view.centre.y, 0.0f});
     const auto flashSprite = engine::LoadSpriteAsset("game/effects/flash.png", kFlashPixelsPerUnit);
     const float flashSide = 2.0f * halfHeight * std::max(1.0f, aspect) + 1.0f;
     const float pictureSide = flashSprite ? flashSprite->WorldSize().x : 1.0f;
@@ -285,6 +281,12 @@ void BuildInGame(DesignerData& data) {
     setup.reloadCooldown = tuning.reloadCooldown;
     setup.firstNextFruit = static_cast<ObjectPoolKind>(std::clamp(tuning.firstNextFruit, 0, kDealtKindCount - 1));
     scenes.CreateObject("GameManager").AddComponent<GameManager>(setup);
+
+    BuildHud(data);
+    engine::Object& letterboxTop = Marker("LetterboxTop", box, {0.0f, tuning.boxTopY + kLetterboxClearance});
+    engine::Object& letterboxBottom = Marker("LetterboxBottom", box, {0.0f, tuning.floorY - wall - kLetterboxClearance});
+    BuildLetterBox(letterboxTop.GetTransform(), letterboxBottom.GetTransform());
+    BuildPopups();
 }
 
 }  // namespace

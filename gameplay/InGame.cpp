@@ -1,0 +1,233 @@
+#include "gameplay/InGame.h"
+
+#include <charconv>
+#include <string>
+
+#include "effects/TweenUI.h"
+#include "engine/render/Camera.h"
+#include "engine/tasks/Task.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/Variables.h"
+#include "gameplay/FruitSettings.h"
+#include "gameplay/GameManager.h"
+#include "online/CloudData.h"
+#include "online/Platform.h"
+#include "settings/AudioManager.h"
+#include "ui/Popup.h"
+#include "ui/PopupManager.h"
+#include "ui/TabControl.h"
+
+namespace orchard {
+
+namespace {
+
+void SetUniformScale(engine::Transform& transform, float scale) { transform.SetLocalScale({scale, scale, scale}); }
+
+void PlayButtonSound() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX("ingameButton");
+}
+
+/// Opens the shop on its first page, the skin page.
+void OpenShopOnSkinPage() {
+    PopupManager* popups = PopupManager::Instance();
+    Popup* shop = popups ? popups->OpenPopup(PopupKind::PopupShop) : nullptr;
+    if (shop == nullptr) return;
+    if (auto* tabs = shop->GetObject().GetComponentInChildren<TabControl>()) tabs->Navigate(0);
+}
+
+/// The centre of an element, in the world under it.
+engine::Vector3 WorldCentre(const engine::Component& element) {
+    const auto* layout = element.GetComponent<engine::RectTransform>();
+    const engine::Camera* camera = engine::Camera::Main();
+    if (layout == nullptr || camera == nullptr) return {};
+    const engine::Vector2 screen = layout->ScreenCentre();
+    engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+    world.z = 0.0f;
+    return world;
+}
+
+}  // namespace
+
+void InGame::Awake() {
+    if (setup_.score) ShowScore(setup_.score->Value());
+}
+
+void InGame::Start() {
+    GameManager* game = GameManager::Instance();
+    if (game == nullptr) return;
+    skin_ = game->GetFruitSettings().CurrentSkin();
+    ShowSkin(skin_ ? skin_->Value() : 0);
+    if (skin_) skin_->OnValueChanged().AddListener<&InGame::ShowSkin>(this);
+    if (setup_.shopButton) shopButtonPosition_ = WorldCentre(*setup_.shopButton);
+
+    if (setup_.scoreText) setup_.scoreText->SetValue("0");
+    ShowCloudMaxScore();
+    if (setup_.score) ShowScore(setup_.score->Value());
+    ShowNextFruit(static_cast<int>(game->NextFruitKind()));
+
+    game->OnNextFruitChanged().AddListener<&InGame::ShowNextFruit>(this);
+    if (setup_.score) setup_.score->OnValueChanged().AddListener<&InGame::ShowScore>(this);
+    game->OnGameDataLoaded().AddListener<&InGame::ShowScoreAgain>(this);
+
+    if (setup_.shopButton) setup_.shopButton->OnClick().AddListener<&InGame::OpenShop>(this);
+    if (setup_.rankingButton) setup_.rankingButton->OnClick().AddListener<&InGame::OpenRanking>(this);
+    if (setup_.settingsButton) setup_.settingsButton->OnClick().AddListener<&InGame::OpenSettings>(this);
+#ifdef ORCHARD_DEVELOPMENT
+    if (setup_.debugButton) {
+        setup_.debugButton->GetObject().SetActive(true);
+        setup_.debugButton->OnClick().AddListener<&InGame::OpenDebug>(this);
+    }
+#else
+    if (setup_.debugButton) setup_.debugButton->GetObject().SetActive(false);
+#endif
+    if (setup_.cloudData) {
+        setup_.cloudData->OnLoaded().AddListener<&InGame::ShowCloudMaxScore>(this);
+        setup_.cloudData->OnMaxScoreChanged().AddListener<&InGame::ShowMaxScore>(this);
+    }
+    if (setup_.skinShopButton) setup_.skinShopButton->OnClick().AddListener<&InGame::OpenSkinShop>(this);
+    StartTask(Co_HangerLight());
+    subscribed_ = true;
+}
+
+void InGame::OnDisable() { popInRunning_ = false; }
+
+void InGame::OnDestroy() {
+    // The score, the skin and the account record outlive the scene; the controller and the
+    // buttons go with it.
+    if (!subscribed_) return;
+    if (skin_) skin_->OnValueChanged().RemoveListener<&InGame::ShowSkin>(this);
+    if (setup_.score) setup_.score->OnValueChanged().RemoveListener<&InGame::ShowScore>(this);
+    if (setup_.cloudData) {
+        setup_.cloudData->OnLoaded().RemoveListener<&InGame::ShowCloudMaxScore>(this);
+        setup_.cloudData->OnMaxScoreChanged().RemoveListener<&InGame::ShowMaxScore>(this);
+    }
+}
+
+void InGame::ShowScore(int score) {
+    if (setup_.scoreText == nullptr) return;
+    setup_.scoreText->SetValue(std::to_string(score));
+    if (setup_.maxScoreText == nullptr) return;
+    // The best score on screen follows a game that beats it; the stored one changes at the end.
+    const std::string& shown = setup_.maxScoreText->Value();
+    int best = 0;
+    const auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), best);
+    if (error == std::errc{} && end == shown.data() + shown.size() && !shown.empty() && best < score) ShowMaxScore(score);
+}
+
+void InGame::ShowMaxScore(int maxScore) {
+    if (setup_.maxScoreText) setup_.maxScoreText->SetValue(std::to_string(maxScore));
+}
+
+void InGame::ShowCloudMaxScore() {
+    if (setup_.cloudData) ShowMaxScore(setup_.cloudData->MaxScore);
+}
+
+void InGame::ShowScoreAgain() {
+    if (setup_.score) ShowScore(setup_.score->Value());
+}
+
+void InGame::ShowFruit(int kind, int skin) {
+    const GameManager* game = GameManager::Instance();
+    if (game == nullptr) return;
+    const auto& data = game->GetFruitSettings().Data();
+    const auto kindIndex = static_cast<std::size_t>(kind);
+    const auto skinIndex = static_cast<std::size_t>(skin);
+    if (kindIndex >= data.size() || skinIndex >= data[kindIndex].Skins.size()) return;
+    const FruitSkinData& look = data[kindIndex].Skins[skinIndex];
+    if (setup_.next) setup_.next->SetSprite(look.Sprite);
+    if (setup_.face) setup_.face->SetSprite(look.Animation01);
+}
+
+void InGame::ShowNextFruit(int kind) {
+    currentFruit_ = kind;
+    ShowFruit(kind, skin_ ? skin_->Value() : 0);
+    // A new next fruit restarts the pop-in from nothing, also when one is still running.
+    popInCounter_ = 0.0f;
+    if (setup_.next) SetUniformScale(setup_.next->GetTransform(), 0.0f);
+    if (!popInRunning_) StartTask(Co_PopIn());
+}
+
+void InGame::ShowSkin(int skin) {
+    ShowFruit(currentFruit_, skin);
+    const GameManager* game = GameManager::Instance();
+    if (game == nullptr) return;
+    const auto& data = game->GetFruitSettings().Data();
+    const auto skinIndex = static_cast<std::size_t>(skin);
+    for (std::size_t kind = 0; kind < data.size() && kind < setup_.displays.size(); ++kind) {
+        if (skinIndex >= data[kind].Skins.size()) continue;
+        const FruitDisplay& display = setup_.displays[kind];
+        if (display.ImageTarget) display.ImageTarget->SetSprite(data[kind].Skins[skinIndex].Sprite);
+        if (display.FaceTarget) display.FaceTarget->SetSprite(data[kind].Skins[skinIndex].Animation01);
+    }
+}
+
+engine::Task InGame::Co_PopIn() {
+    if (setup_.next == nullptr) co_return;
+    popInRunning_ = true;
+    engine::Transform& next = setup_.next->GetTransform();
+    const GameManager* game = GameManager::Instance();
+    const float half = game ? game->ReloadCooldown() * 0.5f : 0.0f;
+    // Twice the frame time against half the cooldown: full size after a quarter of the cooldown.
+    while (popInCounter_ <= half) {
+        co_await engine::NextFrame();
+        popInCounter_ += engine::GetTime().DeltaTime() * 2.0f;
+        SetUniformScale(next, half > 0.0f ? popInCounter_ / half : 0.0f);
+    }
+    SetUniformScale(next, 1.0f);
+    popInRunning_ = false;
+}
+
+engine::Task InGame::Co_HangerLight() {
+    if (setup_.hangerLight == nullptr) co_return;
+    engine::Transform& light = setup_.hangerLight->GetTransform();
+    while (true) {
+        for (const bool growing : {true, false}) {
+            float tick = 0.0f;
+            while (tick <= kHangerLightHalfPeriod) {
+                const float t = tick / kHangerLightHalfPeriod;
+                SetUniformScale(light, growing ? engine::Lerp(kHangerLightMinScale, kHangerLightMaxScale, t)
+                                               : engine::Lerp(kHangerLightMaxScale, kHangerLightMinScale, t));
+                co_await engine::NextFrame();
+                tick += engine::GetTime().DeltaTime();
+            }
+        }
+    }
+}
+
+void InGame::Tween() {
+    if (setup_.coinPrev && setup_.coin) setup_.coinPrev->SetValue(setup_.coin->Value());
+    if (setup_.redDot) setup_.redDot->GetObject().SetActive(true);
+    if (setup_.tween) setup_.tween->TweenScale();
+}
+
+void InGame::OpenSettings() {
+    if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup(PopupKind::PopupSettings);
+    PlayButtonSound();
+}
+
+void InGame::OpenShop() {
+    if (setup_.redDot) setup_.redDot->GetObject().SetActive(false);
+    OpenShopOnSkinPage();
+    PlayButtonSound();
+}
+
+void InGame::OpenSkinShop() {
+    OpenShopOnSkinPage();
+    PlayButtonSound();
+}
+
+void InGame::OpenRanking() {
+    if (Platform* platform = Platform::Instance()) platform->ShowAllLeaderboardUI();
+    PlayButtonSound();
+}
+
+void InGame::OpenDebug() {
+    if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup(PopupKind::PopupDebug);
+    PlayButtonSound();
+}
+
+}  // namespace orchard

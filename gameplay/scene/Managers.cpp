@@ -1,0 +1,25 @@
+#include "gameplay/scene/Managers.h"
+
+#include "ads/AdManager.h"
+#include "engine/Services.h"
+#include "engine/scene/SceneManager.h"
+#include "gameplay/DesignerData.h"
+#include "online/Platform.h"
+#include "online/ShareManager.h"
+#include "settings/AudioManager.h"
+#include "ui/PopupManager.h"
+#include "ui/SceneController.h"
+
+namespace orchard {
+
+void AddManagers(const DesignerData& data) {
+    engine::Object& managers = engine::GetScenes().CreateObject("Managers");
+    managers.AddComponent<AudioManager>(data.audio);
+    managers.AddComponent<PopupManager>();
+    managers.AddComponent<SceneController>();
+    managers.AddComponent<AdManager>();
+    managers.AddComponent<Platform>();
+    managers.AddComponent<ShareManager>();
+}
+
+}  // namespace orchard

@@ -1,0 +1,21 @@
+#include "layout/SafeArea.h"
+
+#include "engine/Services.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
+
+namespace orchard {
+
+void SafeArea::Start() {
+    const engine::Screen& screen = engine::GetScreen();
+    auto* element = GetComponent<engine::RectTransform>();
+    if (element == nullptr || screen.Width() <= 0 || screen.Height() <= 0) return;
+    const engine::Rect safe = screen.SafeArea();
+    const auto width = static_cast<float>(screen.Width());
+    const auto height = static_cast<float>(screen.Height());
+    minAnchor_ = {safe.x / width, safe.y / height};
+    maxAnchor_ = {(safe.x + safe.width) / width, (safe.y + safe.height) / height};
+    element->SetAnchors(minAnchor_, maxAnchor_);
+}
+
+}  // namespace orchard

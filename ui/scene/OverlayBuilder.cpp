@@ -1,0 +1,49 @@
+#include "ui/scene/OverlayBuilder.h"
+
+#include <vector>
+
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/LetterBox.h"
+#include "ui/PopupContainer.h"
+#include "ui/PopupKind.h"
+#include "ui/scene/UiBuilder.h"
+
+namespace orchard {
+
+namespace {
+
+constexpr int kLetterBoxOrder = 50;
+constexpr int kPopupOrder = 100;
+constexpr float kBarHeight = 760.0f;
+
+/// A bar across the screen whose edge at `pivotY` stops at the marker.
+engine::RectTransform& AddBar(const char* name, engine::Transform& parent, float pivotY, float restY, bool flipped) {
+    engine::Image& bar = AddImage(name, parent, {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, pivotY}, {0.0f, restY}, {0.0f, kBarHeight}},
+                                  UiSprite("ui/letterbox/bar.png"));
+    // The trim runs along the bar's inner edge, towards the box.
+    if (flipped) bar.GetTransform().SetLocalScale({1.0f, -1.0f, 1.0f});
+    return *bar.GetComponent<engine::RectTransform>();
+}
+
+}  // namespace
+
+void BuildLetterBox(engine::Transform& topTarget, engine::Transform& bottomTarget) {
+    engine::Canvas& canvas = AddCanvas("LetterBox", kLetterBoxOrder);
+    LetterBox::Setup setup;
+    setup.topPanel = &AddBar("TopBar", canvas.GetTransform(), 0.0f, LetterBox::kTopRestY, true);
+    setup.bottomPanel = &AddBar("BottomBar", canvas.GetTransform(), 1.0f, LetterBox::kBottomRestY, false);
+    setup.topTarget = &topTarget;
+    setup.bottomTarget = &bottomTarget;
+    canvas.GetObject().AddComponent<LetterBox>(setup);
+}
+
+void BuildPopups() {
+    engine::Canvas& canvas = AddCanvas("Popups", kPopupOrder);
+    // Each later popup takes the slot of its kind, in kind order.
+    canvas.GetObject().AddComponent<PopupContainer>(std::vector<Popup*>(static_cast<std::size_t>(PopupKind::End), nullptr));
+}
+
+}  // namespace orchard

@@ -1,0 +1,53 @@
+#include "ui/scene/TitleScene.h"
+
+#include "engine/Services.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "gameplay/DesignerData.h"
+#include "gameplay/scene/Managers.h"
+#include "layout/SafeArea.h"
+#include "ui/Title.h"
+#include "ui/scene/UiBuilder.h"
+
+namespace orchard {
+
+namespace {
+
+constexpr engine::Color kBackground{1.0f, 0.9f, 0.78f, 1.0f};
+constexpr engine::Color kLabelColor = engine::Color::White();
+
+void BuildTitle(DesignerData& data) {
+    engine::SceneManager& scenes = engine::GetScenes();
+    AddManagers(data);
+    engine::Object& cameraObject = scenes.CreateObject("Main Camera");
+    cameraObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
+    cameraObject.AddComponent<engine::Camera>().SetBackgroundColor(kBackground);
+
+    engine::Canvas& canvas = AddCanvas("TitleCanvas", 0);
+    engine::Image& background = AddImage("Background", canvas.GetTransform(), Placement::At({0.5f, 0.5f}, {}, {2048.0f, 2048.0f}),
+                                         UiSprite("ui/title/background.png"));
+    background.SetRaycastTarget(false);
+    engine::RectTransform& safe = AddElement("SafeArea", canvas.GetTransform(), Placement::Fill());
+    safe.GetObject().AddComponent<SafeArea>();
+    engine::Image& title = AddImage("TitleImage", safe.GetTransform(), {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -160.0f}, {1000.0f, 720.0f}},
+                                    UiSprite("ui/title/title_art.png"));
+    title.SetRaycastTarget(false);
+    engine::Image& plate = AddImage("StartButton", safe.GetTransform(), Placement::At({0.5f, 0.0f}, {0.0f, 360.0f}, {520.0f, 180.0f}),
+                                    UiSprite("ui/common/button_green.png", {60, 60, 60, 60}));
+    AddText("Label", plate.GetTransform(), Placement::Fill(24.0f), "Start", 84.0f, kLabelColor).SetOutline({0.1f, 0.35f, 0.1f, 1.0f}, 5.0f);
+    auto& start = plate.GetObject().AddComponent<engine::Button>();
+    canvas.GetObject().AddComponent<Title>(title, background, start);
+}
+
+}  // namespace
+
+void RegisterTitleScene(engine::SceneManager& scenes, DesignerData& data) {
+    scenes.RegisterScene(kTitleSceneName, [&data] { BuildTitle(data); });
+}
+
+}  // namespace orchard
