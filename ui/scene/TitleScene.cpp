@@ -20,6 +20,7 @@ namespace {
 
 constexpr engine::Color kBackground{1.0f, 0.9f, 0.78f, 1.0f};
 constexpr engine::Color kLabelColor = engine::Color::White();
+constexpr float kButtonFaceRaise = 7.0f;
 
 void BuildTitle(DesignerData& data) {
     engine::SceneManager& scenes = engine::GetScenes();
@@ -39,7 +40,9 @@ void BuildTitle(DesignerData& data) {
     title.SetRaycastTarget(false);
     engine::Image& plate = AddImage("StartButton", safe.GetTransform(), Placement::At({0.5f, 0.0f}, {0.0f, 360.0f}, {520.0f, 180.0f}),
                                     UiSprite("ui/common/button_green.png", {60, 60, 60, 60}));
-    AddText("Label", plate.GetTransform(), Placement::Fill(24.0f), "Start", 84.0f, kLabelColor).SetOutline({0.1f, 0.35f, 0.1f, 1.0f}, 5.0f);
+    // The button's face sits above its lip; the label centres on the face.
+    AddText("Label", plate.GetTransform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0.0f, kButtonFaceRaise}, {-48.0f, -48.0f}}, "Start", 84.0f, kLabelColor)
+        .SetOutline({0.1f, 0.35f, 0.1f, 1.0f}, 5.0f);
     auto& start = plate.GetObject().AddComponent<engine::Button>();
     canvas.GetObject().AddComponent<Title>(title, background, start);
 }
