@@ -11,10 +11,7 @@ void FruitImage::OnEnable() {
     const GameManager* game = GameManager::Instance();
     auto* image = GetComponent<engine::Image>();
     if (game == nullptr || image == nullptr) return;
-    const auto& data = game->GetFruitSettings().Data();
-    const auto kind = static_cast<std::size_t>(kind_);
-    const auto skin = static_cast<std::size_t>(fruitSkin_.Value());
-    if (kind < data.size() && skin < data[kind].Skins.size()) image->SetSprite(data[kind].Skins[skin].Sprite);
+    if (const FruitSkinData* look = game->GetFruitSettings().Look(static_cast<int>(kind_), fruitSkin_.Value())) image->SetSprite(look->Sprite);
 }
 
 }  // namespace orchard

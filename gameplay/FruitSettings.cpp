@@ -26,6 +26,12 @@ std::string PictureOf(const std::string& pattern, int kindIndex) {
 
 }  // namespace
 
+const FruitSkinData* FruitSettings::Look(int kind, int skin) const {
+    if (kind < 0 || skin < 0 || static_cast<std::size_t>(kind) >= data_.size()) return nullptr;
+    const std::vector<FruitSkinData>& skins = data_[static_cast<std::size_t>(kind)].Skins;
+    return static_cast<std::size_t>(skin) < skins.size() ? &skins[static_cast<std::size_t>(skin)] : nullptr;
+}
+
 const FruitData& FruitSettings::DataOf(FruitKind kind) const {
     static const FruitData kNone;
     if (data_.empty()) return kNone;

@@ -48,6 +48,8 @@ public:
     [[nodiscard]] const std::vector<FruitData>& Data() const { return data_; }
     /// The entry of `kind`; kinds outside the catalogue give the last entry.
     [[nodiscard]] const FruitData& DataOf(FruitKind kind) const;
+    /// The pictures of `kind` in `skin`, or nullptr when the catalogue has none.
+    [[nodiscard]] const FruitSkinData* Look(int kind, int skin) const;
     /// The number of skins every kind has pictures for.
     [[nodiscard]] int SkinCount() const { return static_cast<int>(hasSkins_.size()); }
 

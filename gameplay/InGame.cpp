@@ -133,13 +133,10 @@ void InGame::ShowScoreAgain() {
 void InGame::ShowFruit(int kind, int skin) {
     const GameManager* game = GameManager::Instance();
     if (game == nullptr) return;
-    const auto& data = game->GetFruitSettings().Data();
-    const auto kindIndex = static_cast<std::size_t>(kind);
-    const auto skinIndex = static_cast<std::size_t>(skin);
-    if (kindIndex >= data.size() || skinIndex >= data[kindIndex].Skins.size()) return;
-    const FruitSkinData& look = data[kindIndex].Skins[skinIndex];
-    if (setup_.next) setup_.next->SetSprite(look.Sprite);
-    if (setup_.face) setup_.face->SetSprite(look.Animation01);
+    const FruitSkinData* look = game->GetFruitSettings().Look(kind, skin);
+    if (look == nullptr) return;
+    if (setup_.next) setup_.next->SetSprite(look->Sprite);
+    if (setup_.face) setup_.face->SetSprite(look->Animation01);
 }
 
 void InGame::ShowNextFruit(int kind) {
@@ -155,13 +152,12 @@ void InGame::ShowSkin(int skin) {
     ShowFruit(currentFruit_, skin);
     const GameManager* game = GameManager::Instance();
     if (game == nullptr) return;
-    const auto& data = game->GetFruitSettings().Data();
-    const auto skinIndex = static_cast<std::size_t>(skin);
-    for (std::size_t kind = 0; kind < data.size() && kind < setup_.displays.size(); ++kind) {
-        if (skinIndex >= data[kind].Skins.size()) continue;
+    for (std::size_t kind = 0; kind < setup_.displays.size(); ++kind) {
+        const FruitSkinData* look = game->GetFruitSettings().Look(static_cast<int>(kind), skin);
+        if (look == nullptr) continue;
         const FruitDisplay& display = setup_.displays[kind];
-        if (display.ImageTarget) display.ImageTarget->SetSprite(data[kind].Skins[skinIndex].Sprite);
-        if (display.FaceTarget) display.FaceTarget->SetSprite(data[kind].Skins[skinIndex].Animation01);
+        if (display.ImageTarget) display.ImageTarget->SetSprite(look->Sprite);
+        if (display.FaceTarget) display.FaceTarget->SetSprite(look->Animation01);
     }
 }
 

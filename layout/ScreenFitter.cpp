@@ -11,10 +11,8 @@ void ScreenFitter::Start() {
     auto* element = GetComponent<engine::RectTransform>();
     if (element == nullptr) return;
     // The screen in the canvas's units, so the panel covers it at any scale factor.
-    const auto* canvas = GetObject().GetComponentInParent<engine::Canvas>();
-    const float toCanvas = canvas ? 1.0f / canvas->ScaleFactor() : 1.0f;
-    const float width = static_cast<float>(engine::GetScreen().Width()) * toCanvas;
-    const float height = static_cast<float>(engine::GetScreen().Height()) * toCanvas;
+    const float width = engine::ScreenPixelsToCanvasUnits(*this, static_cast<float>(engine::GetScreen().Width()));
+    const float height = engine::ScreenPixelsToCanvasUnits(*this, static_cast<float>(engine::GetScreen().Height()));
     element->SetAnchoredPosition({width, 0.0f});
     element->SetSizeDelta({width, height});
 }

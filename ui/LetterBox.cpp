@@ -13,21 +13,10 @@
 
 namespace orchard {
 
-namespace {
-
-engine::Canvas* FirstCanvas() {
-    for (engine::Object* object : engine::GetScenes().Objects()) {
-        if (auto* canvas = object->GetComponent<engine::Canvas>()) return canvas;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void LetterBox::OnEnable() {
     inTick_ = 0.0f;
     outTick_ = 0.0f;
-    canvas_ = FirstCanvas();
+    canvas_ = engine::GetScenes().FindComponent<engine::Canvas>();
     const float toCanvas = canvas_ ? 1.0f / canvas_->ScaleFactor() : 1.0f;
     const engine::Camera* camera = engine::Camera::Main();
     const auto screenY = [&](const engine::Transform* target) {

@@ -15,13 +15,7 @@ void PopupManager::OnSingletonDestroy() {
 }
 
 void PopupManager::BindToActiveScene(const std::string&, const std::string&) {
-    container_ = nullptr;
-    for (engine::Object* object : engine::GetScenes().Objects()) {
-        if (auto* container = object->GetComponent<PopupContainer>()) {
-            container_ = container;
-            return;
-        }
-    }
+    container_ = engine::GetScenes().FindComponent<PopupContainer>();
 }
 
 void PopupManager::Forget(const PopupContainer& container) {

@@ -11,24 +11,14 @@
 
 namespace orchard {
 
-namespace {
-
-/// Screen pixels in the canvas units of the element's canvas.
-float ToCanvasUnits(const engine::Component& element, float pixels) {
-    const auto* canvas = element.GetObject().GetComponentInParent<engine::Canvas>();
-    return canvas ? pixels / canvas->ScaleFactor() : pixels;
-}
-
-}  // namespace
-
 void Title::OnEnable() {
     const engine::Screen& screen = engine::GetScreen();
-    const float width = ToCanvasUnits(titleImage_, screen.SafeArea().width);
+    const float width = engine::ScreenPixelsToCanvasUnits(titleImage_, screen.SafeArea().width);
     const engine::Vector2 artwork = titleImage_.PreferredSize();
     if (auto* layout = titleImage_.GetComponent<engine::RectTransform>(); layout && artwork.x > 0.0f) {
         layout->SetSizeDelta({width, width * artwork.y / artwork.x});
     }
-    const float side = ToCanvasUnits(backgroundImage_, static_cast<float>(screen.Height())) + kBackgroundMargin;
+    const float side = engine::ScreenPixelsToCanvasUnits(backgroundImage_, static_cast<float>(screen.Height())) + kBackgroundMargin;
     if (auto* layout = backgroundImage_.GetComponent<engine::RectTransform>()) layout->SetSizeDelta({side, side});
     startButton_.OnClick().AddListener<&Title::StartGame>(this);
 }

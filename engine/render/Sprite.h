@@ -19,6 +19,8 @@ struct Sprite {
     /// (left, bottom, right, top).
     Vector4 border;
 
+    /// Whether it has borders to keep when drawn sliced.
+    [[nodiscard]] bool HasBorder() const { return border.x > 0.0f || border.y > 0.0f || border.z > 0.0f || border.w > 0.0f; }
     /// Width and height in world units before any scaling.
     [[nodiscard]] Vector2 WorldSize() const { return {region.width / pixelsPerUnit, region.height / pixelsPerUnit}; }
 };

@@ -68,6 +68,15 @@ public:
     [[nodiscard]] Object* Find(std::string_view name) const;
     /// Every undestroyed object, in creation order.
     [[nodiscard]] std::vector<Object*> Objects() const;
+    /// The first component of type T on an undestroyed object, in creation order, or nullptr.
+    template <typename T>
+    [[nodiscard]] T* FindComponent() const {
+        for (const auto& object : objects_) {
+            if (object->IsDestroyed()) continue;
+            if (T* component = object->template GetComponent<T>()) return component;
+        }
+        return nullptr;
+    }
 
     // Engine side: the lifecycle passes of a frame.
     void RunPendingStarts();

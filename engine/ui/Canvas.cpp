@@ -31,6 +31,11 @@ Affine2 Canvas::ToScreen() const {
     return {scale, 0.0f, 0.0f, scale, 0.0f, 0.0f};
 }
 
+float ScreenPixelsToCanvasUnits(const Component& element, float pixels) {
+    const auto* canvas = element.GetObject().GetComponentInParent<Canvas>();
+    return canvas ? pixels / canvas->ScaleFactor() : pixels;
+}
+
 void Canvas::OnEnable() { GetUi().Register(*this); }
 
 void Canvas::OnDisable() { GetUi().Unregister(*this); }

@@ -47,4 +47,7 @@ private:
     int sortingOrder_ = 0;
 };
 
+/// Screen pixels in the units of the canvas that `element` is drawn on (unchanged off a canvas).
+[[nodiscard]] float ScreenPixelsToCanvasUnits(const Component& element, float pixels);
+
 }  // namespace engine

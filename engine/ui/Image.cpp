@@ -16,7 +16,7 @@ void Image::Draw(Graphics& graphics) const {
     const Rect rect = layout->LocalRect();
     const Rect& region = sprite_->region;
     const Vector4 border = sprite_->border;
-    if (type_ == Type::Simple || (border.x <= 0.0f && border.y <= 0.0f && border.z <= 0.0f && border.w <= 0.0f)) {
+    if (type_ == Type::Simple || !sprite_->HasBorder()) {
         graphics.DrawQuad(*sprite_, region, toScreen, rect, DrawColor());
         return;
     }

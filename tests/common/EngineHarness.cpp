@@ -2,6 +2,13 @@
 
 namespace orchard::testing {
 
+engine::EngineOptions ScreenOptions(int width, int height) {
+    engine::EngineOptions options;
+    options.width = width;
+    options.height = height;
+    return options;
+}
+
 EngineHarness::EngineHarness(engine::EngineOptions options) {
     options.headless = true;
     options.dataFolder = dataFolder_.Path();

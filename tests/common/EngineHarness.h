@@ -11,6 +11,9 @@
 
 namespace orchard::testing {
 
+/// Options for a headless engine whose screen is `width` x `height` pixels.
+[[nodiscard]] engine::EngineOptions ScreenOptions(int width, int height);
+
 /// Boots a headless engine on the virtual clock with a fresh data folder, so tests step exact
 /// frames, inject touches and send notifications the way the platform would.
 class EngineHarness {

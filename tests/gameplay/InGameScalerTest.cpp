@@ -6,24 +6,13 @@
 #include "gameplay/InGameScaler.h"
 #include "tests/common/EngineHarness.h"
 
-namespace {
-
-engine::EngineOptions Screen(int width, int height) {
-    engine::EngineOptions options;
-    options.width = width;
-    options.height = height;
-    return options;
-}
-
-}  // namespace
-
 TEST(InGameScaler, ScalesWithTheAspectRatioUpToItsLimit) {
     struct Case {
         int width, height;
         float scale;
     };
     for (const Case& screen : {Case{1080, 2400, 0.2475f}, Case{1080, 1920, 0.309375f}, Case{1080, 1500, 0.3575f}, Case{1280, 720, 0.3575f}}) {
-        orchard::testing::EngineHarness harness(Screen(screen.width, screen.height));
+        orchard::testing::EngineHarness harness(orchard::testing::ScreenOptions(screen.width, screen.height));
         auto& scaler = harness.Spawn<orchard::InGameScaler>("banner", orchard::InGameScaler::Setup{});
         harness.StepFrames(1);
         const engine::Vector3 scale = scaler.GetTransform().LocalScale();
@@ -35,7 +24,7 @@ TEST(InGameScaler, ScalesWithTheAspectRatioUpToItsLimit) {
 
 TEST(InGameScaler, AppliesTheRatioAgainWhenTheScreenSizeEventIsRaised) {
     orchard::GameEventVector2 sizeChanged;  // outlives the scene, as designer data does
-    orchard::testing::EngineHarness harness(Screen(1080, 2400));
+    orchard::testing::EngineHarness harness(orchard::testing::ScreenOptions(1080, 2400));
     auto& scaler = harness.Spawn<orchard::InGameScaler>("banner", orchard::InGameScaler::Setup{&sizeChanged});
     harness.StepFrames(1);
     engine::GetScreen().SetSize(1080, 1920);

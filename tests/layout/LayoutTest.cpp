@@ -18,9 +18,7 @@ using orchard::testing::EngineHarness;
 class LayoutFixture : public ::testing::Test {
 protected:
     static engine::EngineOptions Phone() {
-        engine::EngineOptions options;
-        options.width = 1080;
-        options.height = 2400;
+        engine::EngineOptions options = orchard::testing::ScreenOptions(1080, 2400);
         options.safeAreaInsets[1] = 80.0f;
         options.safeAreaInsets[3] = 80.0f;
         return options;

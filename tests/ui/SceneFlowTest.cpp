@@ -14,13 +14,6 @@ namespace {
 
 using orchard::testing::EngineHarness;
 
-engine::EngineOptions Screen(int width, int height) {
-    engine::EngineOptions options;
-    options.width = width;
-    options.height = height;
-    return options;
-}
-
 /// Every scene of the game registered on a headless engine, nothing loaded yet.
 class SceneFlow {
 public:
@@ -64,7 +57,7 @@ TEST(Splash, ShowsTheLogoForTheLastTenthOfASecondThenLoadsTheGame) {
 
 TEST(Splash, OnlyScreensThreeTimesAsTallAsWideWidenTheCamera) {
     for (const auto& [height, size] : {std::pair{2400, 5.0f}, std::pair{3240, 5.5f}}) {
-        SceneFlow flow(Screen(1080, height));
+        SceneFlow flow(orchard::testing::ScreenOptions(1080, height));
         flow.harness.Scenes().LoadScene(orchard::kSplashSceneName);
         EXPECT_FLOAT_EQ(engine::Camera::Main()->OrthographicSize(), size) << "1080 x " << height;
     }

@@ -30,16 +30,16 @@ engine::RectTransform& AddElement(const char* name, engine::Transform& parent, c
 
 std::shared_ptr<const engine::Sprite> UiSprite(const char* relative, engine::Vector4 border) {
     auto sprite = engine::LoadSpriteAsset(relative, 1.0f);
-    if (sprite == nullptr || (border.x <= 0.0f && border.y <= 0.0f && border.z <= 0.0f && border.w <= 0.0f)) return sprite;
+    if (sprite == nullptr) return sprite;
     engine::Sprite sliced = *sprite;
     sliced.border = border;
-    return std::make_shared<const engine::Sprite>(std::move(sliced));
+    return sliced.HasBorder() ? std::make_shared<const engine::Sprite>(std::move(sliced)) : sprite;
 }
 
 engine::Image& AddImage(const char* name, engine::Transform& parent, const Placement& placement, std::shared_ptr<const engine::Sprite> sprite,
                         engine::Color color) {
     auto& image = AddElement(name, parent, placement).GetObject().AddComponent<engine::Image>();
-    const bool sliced = sprite && (sprite->border.x > 0.0f || sprite->border.y > 0.0f || sprite->border.z > 0.0f || sprite->border.w > 0.0f);
+    const bool sliced = sprite && sprite->HasBorder();
     image.SetSprite(std::move(sprite));
     image.SetType(sliced ? engine::Image::Type::Sliced : engine::Image::Type::Simple);
     image.SetColor(color);
