@@ -59,7 +59,11 @@ Engine::Engine(EngineOptions options)
     application_.SetCanOpenUrls(!options_.headless);
     store_ = std::make_unique<KeyValueStore>(options_.dataFolder / "store.db");
     graphics_ = platform_->CreateGraphics();
-    if (graphics_) screen_.SetSize(graphics_->Width(), graphics_->Height());
+    drawEveryFrame_ = !options_.headless;
+    if (graphics_) {
+        screen_.SetSize(graphics_->Width(), graphics_->Height());
+        graphics_->SetRedraw([this] { DrawFrame(); });
+    }
     audio_ = std::make_unique<Audio>(!options_.headless);
     if (!options_.audioOutput.empty()) audio_->SetOutputFile(options_.audioOutput);
     screen_.SetSafeAreaInsets(options_.safeAreaInsets[0], options_.safeAreaInsets[1], options_.safeAreaInsets[2], options_.safeAreaInsets[3]);
@@ -87,6 +91,7 @@ Engine::~Engine() {
 void Engine::Frame() {
     if (!Ok()) return;
     const double frameStart = clock_->Seconds();
+    graphics_->MarkOutOfDate();
     clock_->BeginFrame(1.0 / time_.TargetFrameRate());
     time_.BeginFrame(clock_->Seconds());
 
@@ -106,9 +111,13 @@ void Engine::Frame() {
     scenes_->Tasks().ResumeFrameWaits();
     scenes_->RunLateUpdates();
 
-    if (drawing_) DrawFrame();
+    // Headless, a frame is drawn only when a capture needs it, also one asked for by a task
+    // that waited for the end of the frame.
+    const bool drawn = drawEveryFrame_ || graphics_->HasPendingCaptures();
+    if (drawn) DrawFrame();
     scenes_->Tasks().ResumeEndOfFrameWaits();
-    if (drawing_) graphics_->FinishFrame();
+    if (!drawn && graphics_->HasPendingCaptures()) DrawFrame();
+    graphics_->FinishFrame();
     audio_->RenderUntil(time_.UnscaledTime());
     scenes_->EndFrame();
     PaceFrame(frameStart);
@@ -117,6 +126,7 @@ void Engine::Frame() {
 void Engine::DrawFrame() {
     graphics_->RenderFrame();
     ui_->Draw(*graphics_);
+    graphics_->EndFrame();
 }
 
 void Engine::NotifyQuit() {

@@ -67,9 +67,10 @@ public:
     void NotifyQuit();
     /// Sends the application to the background (true) or back (false), as the system would.
     void SetInBackground(bool background);
-    /// Whether frames are drawn (on by default); off, a frame runs the game and physics only,
-    /// which is what benchmarks of play measure.
-    void SetDrawing(bool drawing) { drawing_ = drawing; }
+    /// Whether every frame is drawn: on in a window; off headless, where only the frames that
+    /// something reads are drawn (a capture, a test reading pixels), and a frame otherwise runs
+    /// the game and physics only. The game plays the same either way.
+    void SetDrawing(bool everyFrame) { drawEveryFrame_ = everyFrame; }
 
     [[nodiscard]] Time& GetTime() { return time_; }
     [[nodiscard]] Clock& GetClock() { return *clock_; }
@@ -84,7 +85,7 @@ public:
     [[nodiscard]] Audio& GetAudio() { return *audio_; }
     [[nodiscard]] UiSystem& GetUi() { return *ui_; }
     [[nodiscard]] FontLibrary& GetFonts() { return *fonts_; }
-    /// Draws the world and, over it, the user interface, as the frame shows them.
+    /// Draws the world and, over it, the user interface, as the game stands now.
     void DrawFrame();
     [[nodiscard]] const EngineOptions& Options() const { return options_; }
 
@@ -107,7 +108,7 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneManager> scenes_;
     bool quitNotified_ = false;
-    bool drawing_ = true;
+    bool drawEveryFrame_ = true;
 };
 
 }  // namespace engine

@@ -46,6 +46,8 @@ struct Affine2 {
         const float sx = std::sqrt(a * a + b * b);
         return {sx, sx == 0.0f ? std::sqrt(c * c + d * d) : Determinant() / sx};
     }
+
+    friend constexpr bool operator==(const Affine2&, const Affine2&) = default;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,30 +11,30 @@
 #include "engine/core/Affine2.h"
 #include "engine/core/Color.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Quad.h"
 #include "engine/render/Sprite.h"
 
-struct SDL_FPoint;
-struct SDL_FRect;
-struct SDL_Rect;
-struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Surface;
 struct SDL_Window;
 
 namespace engine {
 
 class Camera;
+class Renderer;
 class SpriteRenderer;
+struct Quad;
 
 /// Draws the frame: every enabled sprite renderer through the main camera, sorted by sorting
-/// order, then farther depth first, then creation. The same code draws to a window (SDL's GPU
-/// renderer) and, headless, to an offscreen surface (SDL's software renderer).
+/// order, then farther depth first, then creation, and whatever the interface draws over it.
+/// The same code draws to a window (SDL's GPU renderer, or the software renderer where the
+/// machine has no GPU) and, headless, to memory (the software renderer).
 class Graphics {
 public:
-    /// Draws offscreen at `width` x `height` pixels.
+    /// Draws in memory at `width` x `height` pixels.
     static std::unique_ptr<Graphics> CreateHeadless(int width, int height);
     /// Draws into the window (which stays owned by the caller and must outlive this).
     static std::unique_ptr<Graphics> CreateForWindow(SDL_Window* window);
+    /// True when frames are drawn by the software renderer.
+    [[nodiscard]] bool IsSoftware() const { return software_; }
 
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
@@ -65,19 +66,29 @@ public:
     /// Follows a window that changed size.
     void Resize(int width, int height);
 
-    /// Clears and draws the world (not yet shown).
+    /// Starts a frame: clears it and draws the world. The interface draws over it next, then
+    /// `EndFrame`.
     void RenderFrame();
+    /// Ends the frame's drawing; its pixels can be read and shown from now on.
+    void EndFrame();
+    /// Engine side: a new frame has begun, so the last drawn one no longer shows the game.
+    void MarkOutOfDate() { upToDate_ = false; }
+    /// Engine side: how to draw the current state when something reads a frame that was not drawn.
+    void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
+    /// Whether a capture waits for the end of this frame (so the frame must be drawn).
+    [[nodiscard]] bool HasPendingCaptures() const { return !captures_.empty(); }
     /// Draws the `source` region of a sprite's texture (texture pixels from the top-left) over the
     /// rectangle `local` of a space that `toScreen` maps to screen pixels, tinted.
     void DrawQuad(const Sprite& sprite, Rect source, const Affine2& toScreen, Rect local, Color tint);
     /// Later draws land only inside `screenRect` (screen pixels from the lower-left, rounded to
     /// whole pixels); an empty rectangle hides them and nullopt lifts the clip.
     void SetClipRect(std::optional<Rect> screenRect);
-    /// The drawn frame's pixels inside `region` (screen pixels from the lower-left), or all.
-    [[nodiscard]] Bitmap ReadPixels(std::optional<Rect> region = std::nullopt) const;
+    /// The frame's pixels inside `region` (screen pixels from the lower-left), or all; a frame
+    /// that was not drawn is drawn first, so what is read is what the game shows now.
+    [[nodiscard]] Bitmap ReadPixels(std::optional<Rect> region = std::nullopt);
     /// Writes the finished frame (or a region of it) to a PNG file when the frame ends.
     void RequestCapture(std::filesystem::path file, std::optional<Rect> region = std::nullopt);
-    /// Carries out the captures asked for this frame, then shows the frame.
+    /// Carries out the captures asked for this frame, then shows the frame when it was drawn.
     void FinishFrame();
 
 private:
@@ -86,16 +97,14 @@ private:
         std::optional<Rect> region;
     };
 
-    Graphics(SDL_Renderer* renderer, SDL_Surface* surface, int width, int height);
-    std::shared_ptr<const Texture> MakeTexture(const Bitmap& image, const std::filesystem::path& source, bool withSilhouette);
-    void Draw(const SpriteRenderer& renderer, const Camera& camera) const;
-    /// Sets how a texture's next copies are tinted and blended.
-    void SetLook(const Texture& texture, Color tint) const;
-    void Blit(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& destination, double angle, const SDL_FPoint& center,
-              int flip) const;
+    Graphics(std::unique_ptr<Renderer> renderer, bool software);
+    void Draw(const SpriteRenderer& renderer, const Camera& camera);
+    /// Sends the `source` region of a texture, laid over `local` of a space `toScreen` maps to
+    /// screen pixels, to the renderer.
+    void Submit(const Texture& texture, Rect source, const Affine2& toScreen, Rect local, Color tint, Color additional);
 
-    SDL_Renderer* renderer_;
-    SDL_Surface* surface_;  // the offscreen target when headless
+    std::unique_ptr<Renderer> renderer_;
+    bool software_;
     int width_;
     int height_;
     std::vector<SpriteRenderer*> renderers_;
@@ -103,7 +112,11 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Capture> captures_;
     std::map<std::string, std::weak_ptr<const Texture>> textures_;
-    bool clippedAway_ = false;
+    std::optional<PixelRect> clip_;
+    std::function<void()> redraw_;
+    bool frameOpen_ = false;
+    bool drawnThisFrame_ = false;
+    bool upToDate_ = false;
 };
 
 /// A sprite of the whole picture at `relative` inside the application's asset folders; nullptr

@@ -2,19 +2,22 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
 
-/// A picture on the renderer. Owned through shared pointers by the sprites that cut it up;
-/// made by `Graphics`.
+class GpuRenderer;
+class SoftwareRenderer;
+
+/// A picture the renderer draws from. Owned through shared pointers by the sprites that cut it
+/// up; made by `Graphics`, which decides where its pixels live: on the GPU renderer as an SDL
+/// texture, or in memory as premultiplied RGBA for the software renderer.
 class Texture {
 public:
-    /// Takes ownership of both textures; a null `silhouette` is made from `source` on first use.
-    /// `opaque` says every pixel has full alpha.
-    Texture(SDL_Texture* texture, SDL_Texture* silhouette, int width, int height, std::filesystem::path source, bool opaque);
+    Texture(int width, int height, std::filesystem::path source, bool opaque);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -24,23 +27,32 @@ public:
     /// The file it was loaded from; empty for pictures made in code.
     [[nodiscard]] const std::filesystem::path& Source() const { return source_; }
     [[nodiscard]] bool IsOpaque() const { return opaque_; }
-    [[nodiscard]] SDL_Texture* Handle() const { return texture_; }
-    /// The same picture in plain white with its own alpha, for brightening towards white;
-    /// nullptr when it cannot be made.
-    [[nodiscard]] SDL_Texture* Silhouette(SDL_Renderer* renderer) const;
+    /// Unique for the run and never reused, so caches can tell textures apart after one goes.
+    [[nodiscard]] std::uint64_t Id() const { return id_; }
+    /// Changes whenever the pixels are replaced, so pictures made from them are made again.
+    [[nodiscard]] std::uint32_t Generation() const { return generation_; }
+
+    /// Software renderer: premultiplied RGBA (red in the lowest byte), rows from the top; empty
+    /// on the GPU renderer.
+    [[nodiscard]] const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
+    /// GPU renderer: the SDL texture; nullptr on the software renderer.
+    [[nodiscard]] SDL_Texture* Handle() const { return handle_; }
 
 private:
-    SDL_Texture* texture_;
+    friend class GpuRenderer;
+    friend class SoftwareRenderer;
+
     int width_;
     int height_;
     std::filesystem::path source_;
-    mutable SDL_Texture* silhouette_;
-    mutable bool silhouetteTried_;
     bool opaque_;
+    std::uint64_t id_;
+    std::uint32_t generation_ = 0;
+    std::vector<std::uint32_t> pixels_;
+    SDL_Texture* handle_ = nullptr;
+    // GPU only: the white copy used to brighten, made on first use.
+    mutable SDL_Texture* silhouette_ = nullptr;
+    mutable bool silhouetteTried_ = false;
 };
-
-/// A plain-white copy of RGBA pixels that keeps their alpha, blended by adding; nullptr when
-/// the renderer refuses it.
-SDL_Texture* CreateSilhouette(SDL_Renderer* renderer, const std::uint8_t* rgba, int width, int height, int pitch);
 
 }  // namespace engine

@@ -131,6 +131,8 @@ int BestOffset(const engine::Bitmap& whole, const engine::Bitmap& part) {
 class TextFixture : public ::testing::Test {
 protected:
     TextFixture() {
+        // Laying out and drawing glyphs happen as a frame is drawn, which these tests count.
+        harness.Engine().SetDrawing(true);
         canvas = &harness.Spawn<engine::Canvas>("canvas");
         canvas->SetReferenceResolution({540.0f, 960.0f});
     }

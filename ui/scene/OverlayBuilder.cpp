@@ -21,7 +21,10 @@ constexpr float kBarHeight = 760.0f;
 
 /// A bar across the screen whose edge at `pivotY` stops at the marker.
 engine::RectTransform& AddBar(const char* name, engine::Transform& parent, float pivotY, float restY, bool flipped) {
-    engine::Image& bar = AddImage(name, parent, {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, pivotY}, {0.0f, restY}, {0.0f, kBarHeight}},
+    // Mirroring turns the bar over about its pivot, so a flipped bar pivots on its other edge to
+    // keep the same side of the pivot.
+    const float pivot = flipped ? 1.0f - pivotY : pivotY;
+    engine::Image& bar = AddImage(name, parent, {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, pivot}, {0.0f, restY}, {0.0f, kBarHeight}},
                                   UiSprite("ui/letterbox/bar.png"));
     // The trim runs along the bar's inner edge, towards the box.
     if (flipped) bar.GetTransform().SetLocalScale({1.0f, -1.0f, 1.0f});

@@ -1,0 +1,146 @@
+#include "engine/render/software/PictureCache.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace engine {
+
+namespace {
+
+// Far more pictures than a frame draws (a full box of fruit with faces, the HUD, a popup), and
+// a fixed count, so looking one up never allocates.
+constexpr std::size_t kEntryCount = 2048;
+
+[[nodiscard]] std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
+    hash ^= value + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
+    return hash;
+}
+
+[[nodiscard]] std::uint64_t BitsOf(float value) { return std::bit_cast<std::uint32_t>(value); }
+
+}  // namespace
+
+std::uint64_t PictureKey::Hash() const {
+    std::uint64_t hash = Mix(texture, generation);
+    for (const float value : source) hash = Mix(hash, BitsOf(value));
+    for (const std::int32_t step : steps) hash = Mix(hash, static_cast<std::uint32_t>(step));
+    hash = Mix(hash, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(width)) << 32) | static_cast<std::uint32_t>(height));
+    return Mix(hash, (static_cast<std::uint64_t>(tint) << 32) | additional);
+}
+
+PictureCache::PictureCache(std::size_t byteBudget) : slots_(2 * kEntryCount, kEmptySlot), budget_(byteBudget) { entries_.reserve(kEntryCount); }
+
+std::uint32_t* PictureCache::Find(const PictureKey& key, int width, int height, bool& fresh) {
+    const std::uint64_t hash = key.Hash();
+    const auto pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::int32_t index = Lookup(key, hash);
+    fresh = index == kEmptySlot;
+    if (fresh) {
+        if (entries_.size() < kEntryCount && bytes_ + pixelCount * sizeof(std::uint32_t) <= budget_) {
+            entries_.emplace_back();
+            index = static_cast<std::int32_t>(entries_.size() - 1);
+        } else {
+            index = ChooseVictim(pixelCount);
+            if (index == kEmptySlot) {
+                // Every picture is drawn this frame and there is no room: the frame needs more.
+                if (entries_.size() == kEntryCount) return nullptr;
+                entries_.emplace_back();
+                index = static_cast<std::int32_t>(entries_.size() - 1);
+            } else if (entries_[static_cast<std::size_t>(index)].used) {
+                Erase(index);
+            }
+        }
+        Entry& entry = entries_[static_cast<std::size_t>(index)];
+        entry.key = key;
+        entry.hash = hash;
+        entry.used = true;
+        Resize(entry, pixelCount);
+        Insert(index);
+    }
+    Entry& entry = entries_[static_cast<std::size_t>(index)];
+    entry.lastFrame = frame_;
+    return entry.pixels.data();
+}
+
+void PictureCache::EndFrame() {
+    ++frame_;
+    while (bytes_ > budget_) {
+        // The oldest picture that still holds storage goes first.
+        std::int32_t oldest = kEmptySlot;
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            const Entry& entry = entries_[i];
+            if (entry.pixels.capacity() == 0 || entry.lastFrame + 1 >= frame_) continue;
+            if (oldest == kEmptySlot || entry.lastFrame < entries_[static_cast<std::size_t>(oldest)].lastFrame) oldest = static_cast<std::int32_t>(i);
+        }
+        if (oldest == kEmptySlot) return;
+        Entry& entry = entries_[static_cast<std::size_t>(oldest)];
+        if (entry.used) Erase(oldest);
+        entry.used = false;
+        bytes_ -= entry.pixels.capacity() * sizeof(std::uint32_t);
+        std::vector<std::uint32_t>().swap(entry.pixels);
+    }
+}
+
+void PictureCache::Clear() {
+    entries_.clear();
+    std::fill(slots_.begin(), slots_.end(), kEmptySlot);
+    bytes_ = 0;
+}
+
+std::int32_t PictureCache::Lookup(const PictureKey& key, std::uint64_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const std::int32_t index = slots_[slot];
+        if (index == kEmptySlot) return kEmptySlot;
+        const Entry& entry = entries_[static_cast<std::size_t>(index)];
+        if (entry.hash == hash && entry.key == key) return index;
+    }
+}
+
+void PictureCache::Insert(std::int32_t index) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = entries_[static_cast<std::size_t>(index)].hash & mask;
+    while (slots_[slot] != kEmptySlot) slot = (slot + 1) & mask;
+    slots_[slot] = index;
+}
+
+void PictureCache::Erase(std::int32_t index) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = entries_[static_cast<std::size_t>(index)].hash & mask;
+    while (slots_[slot] != index) slot = (slot + 1) & mask;
+    // Backward shift: later entries of the probe run move up so no lookup stops early.
+    for (std::size_t next = (slot + 1) & mask; slots_[next] != kEmptySlot; next = (next + 1) & mask) {
+        const std::size_t home = entries_[static_cast<std::size_t>(slots_[next])].hash & mask;
+        const bool movable = slot <= next ? (home <= slot || home > next) : (home <= slot && home > next);
+        if (movable) {
+            slots_[slot] = slots_[next];
+            slot = next;
+        }
+    }
+    slots_[slot] = kEmptySlot;
+}
+
+std::int32_t PictureCache::ChooseVictim(std::size_t pixelCount) const {
+    // The smallest storage that fits among pictures not drawn this frame; else the oldest of them.
+    std::int32_t bestFit = kEmptySlot;
+    std::int32_t oldest = kEmptySlot;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& entry = entries_[i];
+        if (entry.lastFrame == frame_) continue;
+        const auto index = static_cast<std::int32_t>(i);
+        if (entry.pixels.capacity() >= pixelCount &&
+            (bestFit == kEmptySlot || entry.pixels.capacity() < entries_[static_cast<std::size_t>(bestFit)].pixels.capacity())) {
+            bestFit = index;
+        }
+        if (oldest == kEmptySlot || entry.lastFrame < entries_[static_cast<std::size_t>(oldest)].lastFrame) oldest = index;
+    }
+    return bestFit != kEmptySlot ? bestFit : oldest;
+}
+
+void PictureCache::Resize(Entry& entry, std::size_t pixelCount) {
+    const std::size_t before = entry.pixels.capacity();
+    entry.pixels.resize(pixelCount);
+    bytes_ += (entry.pixels.capacity() - before) * sizeof(std::uint32_t);
+}
+
+}  // namespace engine

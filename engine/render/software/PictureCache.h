@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+/// Everything a picture's pixels depend on: equal keys give equal pictures.
+struct PictureKey {
+    std::uint64_t texture = 0;
+    std::uint32_t generation = 0;
+    float source[4] = {0, 0, 0, 0};
+    std::int32_t steps[4] = {0, 0, 0, 0};
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::uint32_t tint = 0;
+    std::uint32_t additional = 0;
+
+    [[nodiscard]] std::uint64_t Hash() const;
+    friend bool operator==(const PictureKey&, const PictureKey&) = default;
+};
+
+/// Pictures made for the software renderer, kept while they are drawn and reused from one frame
+/// to the next. Within a byte budget, pictures not drawn lately are replaced first, by one whose
+/// storage fits, so steady drawing allocates nothing once the cache has warmed up.
+class PictureCache {
+public:
+    /// `byteBudget` bounds what pictures not drawn in the current frame may keep.
+    explicit PictureCache(std::size_t byteBudget);
+
+    /// The picture of `key`, `width` x `height` premultiplied pixels; `fresh` says whether its
+    /// pixels are yet to be made by the caller.
+    [[nodiscard]] std::uint32_t* Find(const PictureKey& key, int width, int height, bool& fresh);
+    /// Ends a frame: pictures drawn in it become the most recent, and storage past the budget is
+    /// given back, oldest first.
+    void EndFrame();
+    void SetBudget(std::size_t byteBudget) { budget_ = byteBudget; }
+    /// Forgets every picture and gives back their storage.
+    void Clear();
+    /// Bytes of picture storage held now.
+    [[nodiscard]] std::size_t Bytes() const { return bytes_; }
+
+private:
+    struct Entry {
+        PictureKey key;
+        std::uint64_t hash = 0;
+        std::vector<std::uint32_t> pixels;
+        std::uint64_t lastFrame = 0;
+        bool used = false;
+    };
+
+    static constexpr std::int32_t kEmptySlot = -1;
+
+    [[nodiscard]] std::int32_t Lookup(const PictureKey& key, std::uint64_t hash) const;
+    void Insert(std::int32_t entry);
+    void Erase(std::int32_t entry);
+    [[nodiscard]] std::int32_t ChooseVictim(std::size_t pixelCount) const;
+    void Resize(Entry& entry, std::size_t pixelCount);
+
+    std::vector<Entry> entries_;
+    // Open addressing with linear probing over entry indices; twice the entries, a power of two.
+    std::vector<std::int32_t> slots_;
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 1;
+};
+
+}  // namespace engine
