@@ -48,7 +48,9 @@ public:
             Skip(text_.size());
             return {};
         }
-        const std::string end = ")" + std::string(text_.substr(at_, open - at_)) + "\"";
+        std::string end(1, ')');
+        end.append(text_.substr(at_, open - at_));
+        end.push_back('"');
         const std::size_t close = std::min(text_.find(end, open), text_.size());
         std::string inside(text_.substr(open + 1, close - open - 1));
         Skip(close + end.size() - at_);
