@@ -1,7 +1,5 @@
 #include "gameplay/Fruit.h"
 
-#include <algorithm>
-
 #include "engine/Services.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collision.h"
@@ -26,7 +24,7 @@ constexpr float kPopInStart = 0.2f;
 constexpr std::size_t kExpectedFruits = 128;
 constexpr int kGlassesSkin = 1;
 
-const FruitSettings* Catalogue() {
+FruitSettings* Catalogue() {
     const GameManager* game = GameManager::Instance();
     return game ? &game->GetFruitSettings() : nullptr;
 }
@@ -84,10 +82,7 @@ void Fruit::OnEnable() {
     if (parts_.screenSizeChangedEvent) parts_.screenSizeChangedEvent->AddListener<&Fruit::OnScreenSizeChanged>(this);
     deadlineFlag_ = false;
     parts_.body->SetColor(engine::Color::White());
-    if (const engine::Sprite* picture = parts_.body->GetSprite().get()) {
-        scale_ = {kPictureSide / picture->region.width, kPictureSide / picture->region.height};
-    }
-    parts_.body->GetTransform().SetLocalScale({scale_.x, scale_.y, 0.0f});
+    parts_.body->GetTransform().SetLocalScale({1.0f, 1.0f, 0.0f});
     DoScaleEffect();
     SetAdditionalColor({0.0f, 0.0f, 0.0f, 1.0f});
     SetAlpha(1.0f);
@@ -103,6 +98,10 @@ void Fruit::OnDisable() {
         catalogue->CurrentSkin()->OnValueChanged().RemoveListener<&Fruit::OnSkinChanged>(this);
     }
     if (parts_.screenSizeChangedEvent) parts_.screenSizeChangedEvent->RemoveListener<&Fruit::OnScreenSizeChanged>(this);
+    // A fruit waiting in the pool draws nothing; letting go of its pictures lets a skin that is
+    // no longer equipped leave memory. It takes the equipped skin's again when enabled.
+    parts_.body->SetSprite(nullptr);
+    parts_.face->SetSprite(nullptr);
 }
 
 void Fruit::ApplyScale() {
@@ -114,11 +113,8 @@ void Fruit::ApplyScale() {
 void Fruit::OnScreenSizeChanged(engine::Vector2) { ApplyScale(); }
 
 const FruitSkinData* Fruit::EquippedSkin() const {
-    if (data_ == nullptr || data_->Skins.empty()) return nullptr;
-    const FruitSettings* catalogue = Catalogue();
-    const int skin = catalogue && catalogue->CurrentSkin() ? catalogue->CurrentSkin()->Value() : 0;
-    const auto index = static_cast<std::size_t>(std::clamp(skin, 0, static_cast<int>(data_->Skins.size()) - 1));
-    return &data_->Skins[index];
+    FruitSettings* catalogue = Catalogue();
+    return catalogue ? catalogue->Look(kind_) : nullptr;
 }
 
 void Fruit::ApplySkin(std::int32_t skin) {
@@ -260,11 +256,11 @@ engine::Task Fruit::Co_PopIn() {
     float elapsed = 0.0f;
     while (elapsed <= kScaleCooldown) {
         const float factor = kPopInStart + (1.0f - kPopInStart) * elapsed / kScaleCooldown;
-        body.SetLocalScale({scale_.x * factor, scale_.y * factor, 0.0f});
+        body.SetLocalScale({factor, factor, 0.0f});
         co_await engine::NextFrame();
         elapsed += engine::GetTime().UnscaledDeltaTime();
     }
-    body.SetLocalScale({scale_.x, scale_.y, 0.0f});
+    body.SetLocalScale({1.0f, 1.0f, 0.0f});
 }
 
 engine::Task Fruit::Co_NoMerge() {

@@ -36,8 +36,6 @@ public:
     static constexpr float kOverlineDelay = 1.0f;
     static constexpr float kCollisionDelay = 1.0f;
     static constexpr float kScaleCooldown = 0.2f;
-    /// Every body picture is drawn to fill a square of this many pixels, whatever its own size.
-    static constexpr float kPictureSide = 256.0f;
 
     /// The other objects of a fruit that the fruit drives.
     struct Parts {
@@ -133,7 +131,6 @@ private:
     Parts parts_;
     const FruitData* data_ = nullptr;
     FruitState currentState_ = FruitState::Idle;
-    engine::Vector2 scale_{1.0f, 1.0f};
     float deadlineTick_ = 0.0f;
     float idleTick_ = 0.0f;
     float idleTick2_ = 0.0f;

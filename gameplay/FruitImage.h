@@ -7,18 +7,22 @@ namespace orchard {
 
 class VariableInt;
 
-/// Shows one fruit kind's body picture in its image, in the skin that a skin variable names,
-/// as it is when the component is enabled.
+/// Shows one fruit kind's body picture in its image, in the equipped skin, and follows the skin
+/// while enabled.
 class FruitImage : public engine::Component {
 public:
-    FruitImage(FruitKind kind, VariableInt& fruitSkin) : kind_(kind), fruitSkin_(fruitSkin) {}
+    explicit FruitImage(FruitKind kind) : kind_(kind) {}
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void OnSkinChanged(int skin);
+    void ShowSkin();
+
     FruitKind kind_;
-    VariableInt& fruitSkin_;
+    VariableInt* skin_ = nullptr;
 };
 
 }  // namespace orchard

@@ -15,7 +15,7 @@ namespace orchard {
 
 namespace {
 
-constexpr float kDefaultPixelsPerUnit = 128.0f;
+constexpr std::size_t kFaceCount = 4;
 
 /// "fruit{0}.png" with the kind's two-digit number, counted from 01.
 std::string PictureOf(const std::string& pattern, int kindIndex) {
@@ -24,19 +24,69 @@ std::string PictureOf(const std::string& pattern, int kindIndex) {
     return engine::Format(pattern, twoDigits);
 }
 
-}  // namespace
-
-const FruitSkinData* FruitSettings::Look(int kind, int skin) const {
-    if (kind < 0 || skin < 0 || static_cast<std::size_t>(kind) >= data_.size()) return nullptr;
-    const std::vector<FruitSkinData>& skins = data_[static_cast<std::size_t>(kind)].Skins;
-    return static_cast<std::size_t>(skin) < skins.size() ? &skins[static_cast<std::size_t>(skin)] : nullptr;
+/// The picture in `file`, as dense as its pixels make it over `worldWidth` units, so a picture
+/// drawn with more pixels spans the same part of the fruit.
+std::shared_ptr<const engine::Sprite> LoadPicture(const std::string& file, float worldWidth, engine::Vector2 pivot) {
+    const std::shared_ptr<const engine::Sprite> loaded = engine::LoadSpriteAsset(file, 1.0f, pivot);
+    if (!loaded) return nullptr;
+    engine::Sprite spanned = *loaded;
+    spanned.pixelsPerUnit = spanned.region.width / worldWidth;
+    return std::make_shared<const engine::Sprite>(std::move(spanned));
 }
+
+/// The face box of the art (units of its square, y down from the top) as fractions of the body
+/// from its lower-left; the whole body when the data has none.
+engine::Rect ReadFaceArea(const nlohmann::json& root, std::string_view source) {
+    const engine::Rect whole{0.0f, 0.0f, 1.0f, 1.0f};
+    const auto box = root.find("faceBox");
+    if (box == root.end()) return whole;
+    const float side = root.value("artSide", 0.0f);
+    const float left = box->value("left", 0.0f);
+    const float top = box->value("top", 0.0f);
+    const float width = box->value("width", 0.0f);
+    const float height = box->value("height", 0.0f);
+    if (side <= 0.0f || width <= 0.0f || height <= 0.0f || left < 0.0f || top < 0.0f || left + width > side || top + height > side) {
+        engine::Log::Error("{0}: \"faceBox\" must lie inside the \"artSide\" square; faces cover the whole body", source);
+        return whole;
+    }
+    return {left / side, 1.0f - (top + height) / side, width / side, height / side};
+}
+
+}  // namespace
 
 const FruitData& FruitSettings::DataOf(FruitKind kind) const {
     static const FruitData kNone;
     if (data_.empty()) return kNone;
     const auto index = std::clamp(static_cast<int>(kind), 0, static_cast<int>(data_.size()) - 1);
     return data_[static_cast<std::size_t>(index)];
+}
+
+const FruitSkinData* FruitSettings::Look(FruitKind kind) {
+    const auto index = static_cast<std::size_t>(kind);
+    if (static_cast<int>(kind) < 0 || index >= data_.size() || skinFiles_.empty()) return nullptr;
+    if (const int skin = EquippedSkin(); skin != loadedSkin_) LoadSkin(skin);
+    return &looks_[index];
+}
+
+int FruitSettings::EquippedSkin() const {
+    const int skin = currentSkin_ ? currentSkin_->Value() : 0;
+    return std::clamp(skin, 0, static_cast<int>(skinFiles_.size()) - 1);
+}
+
+void FruitSettings::LoadSkin(int skin) {
+    const SkinFiles& files = skinFiles_[static_cast<std::size_t>(skin)];
+    const engine::Vector2 facePivot{(0.5f - faceArea_.x) / faceArea_.width, (0.5f - faceArea_.y) / faceArea_.height};
+    const float faceWidth = kPictureSpan * faceArea_.width;
+    // The new pictures load before the old ones go, so pictures both skins share stay loaded.
+    std::vector<FruitSkinData> looks;
+    looks.reserve(data_.size());
+    for (std::size_t kind = 0; kind < data_.size(); ++kind) {
+        const int index = static_cast<int>(kind);
+        const auto face = [&](std::size_t which) { return LoadPicture(PictureOf(files.faces[which], index), faceWidth, facePivot); };
+        looks.push_back({LoadPicture(PictureOf(files.body, index), kPictureSpan, {0.5f, 0.5f}), face(0), face(1), face(2), face(3)});
+    }
+    looks_ = std::move(looks);
+    loadedSkin_ = skin;
 }
 
 bool FruitSettings::Load(const nlohmann::json& root, std::string_view source, const VariableRegistry& variables) {
@@ -50,33 +100,32 @@ bool FruitSettings::Load(const nlohmann::json& root, std::string_view source, co
 }
 
 bool FruitSettings::LoadChecked(const nlohmann::json& root, std::string_view source, const VariableRegistry& variables) {
+    data_.clear();
+    skinFiles_.clear();
+    looks_.clear();
+    loadedSkin_ = -1;
     const auto kinds = root.find("kinds");
     const auto skins = root.find("skins");
     if (!root.is_object() || kinds == root.end() || !kinds->is_array() || skins == root.end() || !skins->is_array()) {
         engine::Log::Error("{0}: the fruit catalogue needs a \"kinds\" list and a \"skins\" list", source);
         return false;
     }
-    const float pixelsPerUnit = root.value("pixelsPerUnit", kDefaultPixelsPerUnit);
     currentSkin_ = variables.Get<VariableInt>(root.value("equippedSkinVariable", std::string("FruitSkin")));
+    faceArea_ = ReadFaceArea(root, source);
 
-    struct SkinPictures {
-        std::string body;
-        std::vector<std::string> faces;
-    };
-    std::vector<SkinPictures> pictures;
     hasSkins_.clear();
     for (const nlohmann::json& skin : *skins) {
-        SkinPictures entry{skin.value("body", std::string()), {}};
-        if (const auto faces = skin.find("faces"); faces != skin.end() && faces->is_array()) {
-            for (const nlohmann::json& face : *faces) entry.faces.push_back(face.is_string() ? face.get<std::string>() : std::string());
+        SkinFiles files{skin.value("body", std::string()), {}};
+        const auto faces = skin.find("faces");
+        const bool listed = faces != skin.end() && faces->is_array();
+        if (!listed || faces->size() != kFaceCount) engine::Log::Error("{0}: skin {1} needs four faces", source, skinFiles_.size());
+        for (std::size_t i = 0; listed && i < std::min(faces->size(), kFaceCount); ++i) {
+            if ((*faces)[i].is_string()) files.faces[i] = (*faces)[i].get<std::string>();
         }
-        if (entry.faces.size() != 4) engine::Log::Error("{0}: skin {1} needs four faces", source, pictures.size());
-        entry.faces.resize(4);
-        pictures.push_back(std::move(entry));
+        skinFiles_.push_back(std::move(files));
         hasSkins_.push_back(variables.Get<VariableBool>(skin.value("ownedVariable", std::string())));
     }
 
-    data_.clear();
     for (std::size_t k = 0; k < kinds->size() && k < static_cast<std::size_t>(kFruitKindCount); ++k) {
         const nlohmann::json& kind = (*kinds)[k];
         FruitData data;
@@ -86,16 +135,14 @@ bool FruitSettings::LoadChecked(const nlohmann::json& root, std::string_view sou
             engine::Log::Error("{0}: fruit kind {1} needs a positive radius; it gets 1", source, k + 1);
             data.Radius = 1.0f;
         }
-        for (const SkinPictures& skin : pictures) {
-            const int index = static_cast<int>(k);
-            data.Skins.push_back({engine::LoadSpriteAsset(PictureOf(skin.body, index), pixelsPerUnit), engine::LoadSpriteAsset(PictureOf(skin.faces[0], index), pixelsPerUnit),
-                                  engine::LoadSpriteAsset(PictureOf(skin.faces[1], index), pixelsPerUnit), engine::LoadSpriteAsset(PictureOf(skin.faces[2], index), pixelsPerUnit),
-                                  engine::LoadSpriteAsset(PictureOf(skin.faces[3], index), pixelsPerUnit)});
-        }
-        data_.push_back(std::move(data));
+        data_.push_back(data);
     }
-    if (data_.empty()) engine::Log::Error("{0}: the fruit catalogue lists no kinds", source);
-    return !data_.empty();
+    if (data_.empty()) {
+        engine::Log::Error("{0}: the fruit catalogue lists no kinds", source);
+        return false;
+    }
+    if (!skinFiles_.empty()) LoadSkin(EquippedSkin());
+    return true;
 }
 
 }  // namespace orchard

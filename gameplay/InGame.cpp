@@ -60,8 +60,8 @@ void InGame::Start() {
     GameManager* game = GameManager::Instance();
     if (game == nullptr) return;
     skin_ = game->GetFruitSettings().CurrentSkin();
-    ShowSkin(skin_ ? skin_->Value() : 0);
-    if (skin_) skin_->OnValueChanged().AddListener<&InGame::ShowSkin>(this);
+    ShowSkin();
+    if (skin_) skin_->OnValueChanged().AddListener<&InGame::OnSkinChanged>(this);
     if (setup_.shopButton) shopButtonPosition_ = WorldCentre(*setup_.shopButton);
 
     if (setup_.scoreText) setup_.scoreText->SetValue("0");
@@ -99,7 +99,7 @@ void InGame::OnDestroy() {
     // The score, the skin and the account record outlive the scene; the controller and the
     // buttons go with it.
     if (!subscribed_) return;
-    if (skin_) skin_->OnValueChanged().RemoveListener<&InGame::ShowSkin>(this);
+    if (skin_) skin_->OnValueChanged().RemoveListener<&InGame::OnSkinChanged>(this);
     if (setup_.score) setup_.score->OnValueChanged().RemoveListener<&InGame::ShowScore>(this);
     if (setup_.cloudData) {
         setup_.cloudData->OnLoaded().RemoveListener<&InGame::ShowCloudMaxScore>(this);
@@ -130,10 +130,10 @@ void InGame::ShowScoreAgain() {
     if (setup_.score) ShowScore(setup_.score->Value());
 }
 
-void InGame::ShowFruit(int kind, int skin) {
+void InGame::ShowFruit(int kind) {
     const GameManager* game = GameManager::Instance();
     if (game == nullptr) return;
-    const FruitSkinData* look = game->GetFruitSettings().Look(kind, skin);
+    const FruitSkinData* look = game->GetFruitSettings().Look(static_cast<FruitKind>(kind));
     if (look == nullptr) return;
     if (setup_.next) setup_.next->SetSprite(look->Sprite);
     if (setup_.face) setup_.face->SetSprite(look->Animation01);
@@ -141,19 +141,21 @@ void InGame::ShowFruit(int kind, int skin) {
 
 void InGame::ShowNextFruit(int kind) {
     currentFruit_ = kind;
-    ShowFruit(kind, skin_ ? skin_->Value() : 0);
+    ShowFruit(kind);
     // A new next fruit restarts the pop-in from nothing, also when one is still running.
     popInCounter_ = 0.0f;
     if (setup_.next) SetUniformScale(setup_.next->GetTransform(), 0.0f);
     if (!popInRunning_) StartTask(Co_PopIn());
 }
 
-void InGame::ShowSkin(int skin) {
-    ShowFruit(currentFruit_, skin);
+void InGame::OnSkinChanged(int) { ShowSkin(); }
+
+void InGame::ShowSkin() {
+    ShowFruit(currentFruit_);
     const GameManager* game = GameManager::Instance();
     if (game == nullptr) return;
     for (std::size_t kind = 0; kind < setup_.displays.size(); ++kind) {
-        const FruitSkinData* look = game->GetFruitSettings().Look(static_cast<int>(kind), skin);
+        const FruitSkinData* look = game->GetFruitSettings().Look(static_cast<FruitKind>(kind));
         if (look == nullptr) continue;
         const FruitDisplay& display = setup_.displays[kind];
         if (display.ImageTarget) display.ImageTarget->SetSprite(look->Sprite);

@@ -69,8 +69,10 @@ private:
     void ShowCloudMaxScore();
     void ShowScoreAgain();
     void ShowNextFruit(int kind);
-    void ShowSkin(int skin);
-    void ShowFruit(int kind, int skin);
+    void OnSkinChanged(int skin);
+    /// The next fruit and the ring in the equipped skin.
+    void ShowSkin();
+    void ShowFruit(int kind);
     void OpenSettings();
     void OpenShop();
     void OpenSkinShop();

@@ -1,5 +1,6 @@
 #include "gameplay/scene/Celebrations.h"
 
+#include <array>
 #include <string>
 
 #include "effects/ParticleEffect.h"
@@ -27,6 +28,11 @@ constexpr int kCelebrationOrder = 40;
 // What the banners' scaler gives on a 16:9 portrait screen (0.5625 x 1.1 x 0.5): their pictures
 // are drawn dense enough to have their designed size there, smaller on narrower screens.
 constexpr float kBannerScaleAt16By9 = 0.309375f;
+// Each picture's whole name, so the build's asset check finds it.
+constexpr std::array<const char*, 4> kCutInPictures{"game/celebrations/doge01.png", "game/celebrations/doge02.png",
+                                                    "game/celebrations/doge03.png", "game/celebrations/doge04.png"};
+constexpr std::array<const char*, 3> kFanfarePictures{"game/celebrations/fanfare01.png", "game/celebrations/fanfare02.png",
+                                                      "game/celebrations/fanfare03.png"};
 
 engine::Object& Hidden(const std::string& name, engine::Transform& parent, engine::Vector2 position) {
     engine::Object& object = engine::GetScenes().CreateObject(name, &parent);
@@ -60,7 +66,7 @@ void AddBurst(engine::Object& object, const std::string& file, int count, float 
 Tween& CutIn(int number, engine::Transform& parent, float offscreenX) {
     const std::string name = "doge0" + std::to_string(number);
     engine::Object& object = Hidden(name, parent, {-offscreenX, kCutInY});
-    AddPicture(object, "game/celebrations/" + name + ".png");
+    AddPicture(object, kCutInPictures[static_cast<std::size_t>(number - 1)]);
     Tween::Script script;
     const engine::Vector2 enter{-offscreenX, kCutInY};
     const engine::Vector2 center{0.0f, kCutInY};
@@ -74,7 +80,7 @@ engine::Object* Fanfare(int number, engine::Transform& parent, GameEventVector2*
     const std::string name = "fanfare0" + std::to_string(number);
     engine::Object& object = Hidden(name, parent, {0.0f, kFanfareY});
     engine::Object& banner = engine::GetScenes().CreateObject("Banner", &object.GetTransform());
-    AddPicture(banner, "game/celebrations/" + name + ".png", kPixelsPerUnit * kBannerScaleAt16By9);
+    AddPicture(banner, kFanfarePictures[static_cast<std::size_t>(number - 1)], kPixelsPerUnit * kBannerScaleAt16By9);
     InGameScaler::Setup scaler;
     scaler.screenSizeChangedEvent = screenSizeChanged;
     banner.AddComponent<InGameScaler>(scaler);

@@ -40,16 +40,18 @@ const engine::Vector2 kBottomLeft{0.0f, 0.0f};
 const engine::Vector2 kBottomRight{1.0f, 0.0f};
 const engine::Vector2 kBottom{0.5f, 0.0f};
 
-/// The kind's body with its resting face on top, as the ring and the preview show fruit.
-FruitDisplay AddFruitPicture(const char* name, engine::Transform& parent, const Placement& placement) {
+/// The kind's body with its resting face on top, as the ring and the preview show fruit; the
+/// face covers the part of the body its pictures are cut to.
+FruitDisplay AddFruitPicture(const char* name, engine::Transform& parent, const Placement& placement, engine::Rect faceArea) {
     engine::Image& body = AddImage(name, parent, placement, nullptr);
     body.SetRaycastTarget(false);
-    engine::Image& face = AddImage("Face", body.GetTransform(), Placement::Fill(), nullptr);
+    const Placement onFace{{faceArea.x, faceArea.y}, {faceArea.x + faceArea.width, faceArea.y + faceArea.height}, {0.5f, 0.5f}, {}, {}};
+    engine::Image& face = AddImage("Face", body.GetTransform(), onFace, nullptr);
     face.SetRaycastTarget(false);
     return {&body, &face};
 }
 
-std::vector<FruitDisplay> AddRing(engine::Transform& parent) {
+std::vector<FruitDisplay> AddRing(engine::Transform& parent, engine::Rect faceArea) {
     engine::Image& ring = AddImage("EvolutionRing", parent, Placement::At(kBottom, {0.0f, 0.0f}, {kRingSide, kRingSide}),
                                    UiSprite("ui/hud/evolution_ring.png"));
     ring.SetRaycastTarget(false);
@@ -61,7 +63,7 @@ std::vector<FruitDisplay> AddRing(engine::Transform& parent) {
         const float t = static_cast<float>(kind) / (kinds - 1);
         const float side = kSmallestSlot + (kLargestSlot - kSmallestSlot) * t;
         const engine::Vector2 at{kRingSlotRadius * std::cos(angle), kRingSlotRadius * std::sin(angle)};
-        displays.push_back(AddFruitPicture("Slot", ring.GetTransform(), Placement::At({0.5f, 0.5f}, at, {side, side})));
+        displays.push_back(AddFruitPicture("Slot", ring.GetTransform(), Placement::At({0.5f, 0.5f}, at, {side, side}), faceArea));
     }
     return displays;
 }
@@ -107,7 +109,7 @@ void BuildHud(DesignerData& data) {
     light.SetRaycastTarget(false);
     setup.hangerLight = light.GetComponent<engine::RectTransform>();
     AddImage("NextBubble", nextSlot.GetTransform(), Placement::Fill(), UiSprite("ui/hud/next_bubble.png")).SetRaycastTarget(false);
-    const FruitDisplay next = AddFruitPicture("Next", nextSlot.GetTransform(), Placement::Fill(28.0f));
+    const FruitDisplay next = AddFruitPicture("Next", nextSlot.GetTransform(), Placement::Fill(28.0f), data.fruits.FaceArea());
     setup.next = next.ImageTarget;
     setup.face = next.FaceTarget;
 
@@ -119,7 +121,7 @@ void BuildHud(DesignerData& data) {
                                           Placement::At(kBottomLeft, {kMargin + 10.0f + kRoundButton + 24.0f, bottomY}, {kRoundButton, kRoundButton}),
                                           "ui/common/button_round.png", "ui/hud/icon_skin.png", kIcon);
     engine::RectTransform& ringSlot = AddElement("Ring", root, Placement::At(kBottom, {0.0f, kMargin - 6.0f}, {kRingSide, kRingSide}));
-    setup.displays = AddRing(ringSlot.GetTransform());
+    setup.displays = AddRing(ringSlot.GetTransform(), data.fruits.FaceArea());
     setup.shopButton = &AddIconButton("ShopButton", root, Placement::At(kBottomRight, {-kMargin - 10.0f - kRoundButton - 24.0f, bottomY}, {kRoundButton, kRoundButton}),
                                       "ui/common/button_round.png", "ui/hud/icon_shop.png", kIcon);
     setup.tween = &setup.shopButton->GetObject().AddComponent<TweenUI>(BounceScript());

@@ -56,7 +56,7 @@ TEST_F(HudFixture, TheNextFruitPopsInFromNothingEveryTime) {
     harness.StepSeconds(Game().ReloadCooldown() * 0.25);
     EXPECT_FLOAT_EQ(NextScale(), 1.0f);
     EXPECT_EQ(Find("Next").GetComponent<engine::Image>()->GetSprite(),
-              Game().GetFruitSettings().Data()[static_cast<std::size_t>(kind)].Skins[0].Sprite);
+              Game().GetFruitSettings().Look(static_cast<orchard::FruitKind>(kind))->Sprite);
 }
 
 TEST_F(HudFixture, TheRedBadgeShowsOnACoinAndOnlyTheShopButtonClearsIt) {

@@ -22,7 +22,7 @@ namespace orchard::testing {
 /// The first frame has run: the controller holds its first fruit and has tried the saved game.
 class InGameFixture : public ::testing::Test {
 protected:
-    InGameFixture() { Boot(); }
+    explicit InGameFixture(engine::EngineOptions options = {}) : harness(options) { Boot(); }
     ~InGameFixture() override { harness.Scenes().DestroyAll(); }
 
     /// Loads the game scene afresh (after a test wrote a saved game, say) and runs its first frame.
