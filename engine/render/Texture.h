@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -35,6 +36,14 @@ public:
     /// Software renderer: premultiplied RGBA (red in the lowest byte), rows from the top; empty
     /// on the GPU renderer.
     [[nodiscard]] const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
+    /// Software renderer: the pixels halved `level` times (0 is `Pixels()`), each pixel the mean
+    /// of the four below it; made on first use, for pictures that shrink the texture.
+    [[nodiscard]] const std::vector<std::uint32_t>& Level(int level) const;
+    /// Width and height of a level: halved and rounded down, at least 1.
+    [[nodiscard]] int LevelWidth(int level) const { return std::max(1, width_ >> level); }
+    [[nodiscard]] int LevelHeight(int level) const { return std::max(1, height_ >> level); }
+    /// Levels down to one pixel across, the texture itself included.
+    [[nodiscard]] int LevelCount() const;
     /// GPU renderer: the SDL texture; nullptr on the software renderer.
     [[nodiscard]] SDL_Texture* Handle() const { return handle_; }
 
@@ -49,6 +58,8 @@ private:
     std::uint64_t id_;
     std::uint32_t generation_ = 0;
     std::vector<std::uint32_t> pixels_;
+    // Levels 1 and on; emptied when the pixels change.
+    mutable std::vector<std::vector<std::uint32_t>> levels_;
     SDL_Texture* handle_ = nullptr;
     // GPU only: the white copy used to brighten, made on first use.
     mutable SDL_Texture* silhouette_ = nullptr;

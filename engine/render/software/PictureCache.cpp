@@ -24,8 +24,7 @@ std::uint64_t PictureKey::Hash() const {
     std::uint64_t hash = Mix(texture, generation);
     for (const float value : source) hash = Mix(hash, BitsOf(value));
     for (const std::int32_t step : steps) hash = Mix(hash, static_cast<std::uint32_t>(step));
-    hash = Mix(hash, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(width)) << 32) | static_cast<std::uint32_t>(height));
-    return Mix(hash, (static_cast<std::uint64_t>(tint) << 32) | additional);
+    return Mix(hash, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(width)) << 32) | static_cast<std::uint32_t>(height));
 }
 
 PictureCache::PictureCache(std::size_t byteBudget) : slots_(2 * kEntryCount, kEmptySlot), budget_(byteBudget) { entries_.reserve(kEntryCount); }
@@ -36,19 +35,14 @@ std::uint32_t* PictureCache::Find(const PictureKey& key, int width, int height, 
     std::int32_t index = Lookup(key, hash);
     fresh = index == kEmptySlot;
     if (fresh) {
-        if (entries_.size() < kEntryCount && bytes_ + pixelCount * sizeof(std::uint32_t) <= budget_) {
+        index = ChooseVictim(pixelCount);
+        if (index == kEmptySlot) {
+            // Every picture is drawn this frame or the last, which will likely draw them again.
+            if (entries_.size() == kEntryCount) return nullptr;
             entries_.emplace_back();
             index = static_cast<std::int32_t>(entries_.size() - 1);
-        } else {
-            index = ChooseVictim(pixelCount);
-            if (index == kEmptySlot) {
-                // Every picture is drawn this frame and there is no room: the frame needs more.
-                if (entries_.size() == kEntryCount) return nullptr;
-                entries_.emplace_back();
-                index = static_cast<std::int32_t>(entries_.size() - 1);
-            } else if (entries_[static_cast<std::size_t>(index)].used) {
-                Erase(index);
-            }
+        } else if (entries_[static_cast<std::size_t>(index)].used) {
+            Erase(index);
         }
         Entry& entry = entries_[static_cast<std::size_t>(index)];
         entry.key = key;
@@ -64,19 +58,26 @@ std::uint32_t* PictureCache::Find(const PictureKey& key, int width, int height, 
 
 void PictureCache::EndFrame() {
     ++frame_;
-    while (bytes_ > budget_) {
-        // The oldest picture that still holds storage goes first.
+    // Storage of pictures not drawn in the frame that ended is kept up to the budget, for the
+    // pictures of the next frames to reuse; past it, the oldest gives its storage back.
+    std::size_t staleBytes = 0;
+    for (const Entry& entry : entries_) {
+        if (IsStale(entry)) staleBytes += entry.pixels.capacity() * sizeof(std::uint32_t);
+    }
+    while (staleBytes > budget_) {
         std::int32_t oldest = kEmptySlot;
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             const Entry& entry = entries_[i];
-            if (entry.pixels.capacity() == 0 || entry.lastFrame + 1 >= frame_) continue;
+            if (entry.pixels.capacity() == 0 || !IsStale(entry)) continue;
             if (oldest == kEmptySlot || entry.lastFrame < entries_[static_cast<std::size_t>(oldest)].lastFrame) oldest = static_cast<std::int32_t>(i);
         }
         if (oldest == kEmptySlot) return;
         Entry& entry = entries_[static_cast<std::size_t>(oldest)];
         if (entry.used) Erase(oldest);
         entry.used = false;
-        bytes_ -= entry.pixels.capacity() * sizeof(std::uint32_t);
+        const std::size_t freed = entry.pixels.capacity() * sizeof(std::uint32_t);
+        staleBytes -= freed;
+        bytes_ -= freed;
         std::vector<std::uint32_t>().swap(entry.pixels);
     }
 }
@@ -121,12 +122,13 @@ void PictureCache::Erase(std::int32_t index) {
 }
 
 std::int32_t PictureCache::ChooseVictim(std::size_t pixelCount) const {
-    // The smallest storage that fits among pictures not drawn this frame; else the oldest of them.
+    // Among pictures drawn neither in this frame nor the last: the smallest storage that fits,
+    // else the oldest.
     std::int32_t bestFit = kEmptySlot;
     std::int32_t oldest = kEmptySlot;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& entry = entries_[i];
-        if (entry.lastFrame == frame_) continue;
+        if (!IsStale(entry)) continue;
         const auto index = static_cast<std::int32_t>(i);
         if (entry.pixels.capacity() >= pixelCount &&
             (bestFit == kEmptySlot || entry.pixels.capacity() < entries_[static_cast<std::size_t>(bestFit)].pixels.capacity())) {

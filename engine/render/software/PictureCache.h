@@ -14,19 +14,18 @@ struct PictureKey {
     std::int32_t steps[4] = {0, 0, 0, 0};
     std::int32_t width = 0;
     std::int32_t height = 0;
-    std::uint32_t tint = 0;
-    std::uint32_t additional = 0;
 
     [[nodiscard]] std::uint64_t Hash() const;
     friend bool operator==(const PictureKey&, const PictureKey&) = default;
 };
 
 /// Pictures made for the software renderer, kept while they are drawn and reused from one frame
-/// to the next. Within a byte budget, pictures not drawn lately are replaced first, by one whose
-/// storage fits, so steady drawing allocates nothing once the cache has warmed up.
+/// to the next. A new picture takes the storage of one drawn neither in this frame nor the last
+/// (the smallest that fits), so steady drawing allocates nothing once the cache has warmed up;
+/// storage of pictures not drawn lately is kept up to a byte budget.
 class PictureCache {
 public:
-    /// `byteBudget` bounds what pictures not drawn in the current frame may keep.
+    /// `byteBudget` bounds what pictures not drawn in the last frame may keep.
     explicit PictureCache(std::size_t byteBudget);
 
     /// The picture of `key`, `width` x `height` premultiplied pixels; `fresh` says whether its
@@ -56,6 +55,8 @@ private:
     void Insert(std::int32_t entry);
     void Erase(std::int32_t entry);
     [[nodiscard]] std::int32_t ChooseVictim(std::size_t pixelCount) const;
+    /// Drawn neither in the current frame nor the one before it.
+    [[nodiscard]] bool IsStale(const Entry& entry) const { return entry.lastFrame + 1 < frame_; }
     void Resize(Entry& entry, std::size_t pixelCount);
 
     std::vector<Entry> entries_;

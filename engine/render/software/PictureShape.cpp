@@ -9,19 +9,13 @@ namespace {
 
 // A turn or shear this small moves no corner of the largest texture by a hundredth of a pixel.
 constexpr float kUprightTolerance = 1e-6f;
-// Where a picture shrinks its texture, this many samples per axis at most: enough for the
-// largest art shown at the smallest screen, and a bound on the cost of making a picture.
-constexpr int kMostSamples = 4;
 // How far a corner may move before the picture is made again, in output pixels.
-constexpr float kVisibleStep = 0.25f;
+constexpr float kVisibleStep = 1.0f;
 
 [[nodiscard]] int Round(float value) { return static_cast<int>(std::lround(value)); }
 
-[[nodiscard]] int SamplesFor(const Affine2& texelFromPicture) {
-    const float acrossX = std::hypot(texelFromPicture.a, texelFromPicture.b);
-    const float acrossY = std::hypot(texelFromPicture.c, texelFromPicture.d);
-    const float texelsPerPixel = std::max(acrossX, acrossY);
-    return std::clamp(static_cast<int>(std::ceil(texelsPerPixel - 1e-3f)), 1, kMostSamples);
+[[nodiscard]] float TexelsPerPixel(const Affine2& texelFromPicture) {
+    return std::max(std::hypot(texelFromPicture.a, texelFromPicture.b), std::hypot(texelFromPicture.c, texelFromPicture.d));
 }
 
 PictureShape UprightShape(const Quad& quad) {
@@ -43,7 +37,7 @@ PictureShape UprightShape(const Quad& quad) {
     const bool mirrorY = m.d < 0.0f;
     shape.texelFromPicture = {mirrorX ? -texelsPerPixelX : texelsPerPixelX, 0.0f, 0.0f, mirrorY ? -texelsPerPixelY : texelsPerPixelY,
                               mirrorX ? s.x + s.width : s.x, mirrorY ? s.y + s.height : s.y};
-    shape.samples = SamplesFor(shape.texelFromPicture);
+    shape.texelsPerPixel = TexelsPerPixel(shape.texelFromPicture);
     shape.steps[0] = mirrorX ? -1 : 1;
     shape.steps[3] = mirrorY ? -1 : 1;
     return shape;
@@ -84,7 +78,7 @@ PictureShape TurnedShape(const Quad& quad) {
     const Affine2 inverse = linear.Inverse();
     const Vector2 corner = inverse.ApplyToDirection({static_cast<float>(offsetX), static_cast<float>(offsetY)});
     shape.texelFromPicture = {inverse.a, inverse.b, inverse.c, inverse.d, centreTexel.x + corner.x, centreTexel.y + corner.y};
-    shape.samples = SamplesFor(shape.texelFromPicture);
+    shape.texelsPerPixel = TexelsPerPixel(shape.texelFromPicture);
     return shape;
 }
 

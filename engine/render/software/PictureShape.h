@@ -19,9 +19,8 @@ struct PictureShape {
     PixelRect place;
     /// Picture coordinates (pixel centres at i + 0.5) to texture pixel coordinates.
     Affine2 texelFromPicture;
-    /// Texture samples per picture pixel along each axis (more where the picture shrinks the
-    /// texture, so it does not shimmer).
-    int samples = 1;
+    /// Texture pixels per picture pixel along the axis that shrinks most (below 1 it enlarges).
+    float texelsPerPixel = 1.0f;
     /// The turn and scale as rounded; equal steps give equal pictures.
     std::int32_t steps[4] = {0, 0, 0, 0};
 

@@ -39,20 +39,62 @@ namespace engine::pixels {
 
 /// Blends `count` premultiplied pixels over a row of the frame.
 inline void BlendRow(const std::uint32_t* source, std::uint32_t* destination, int count) {
-    for (int i = 0; i < count; ++i) destination[i] = Over(source[i], destination[i]);
+    int i = 0;
+#if defined(__GNUC__) || defined(__clang__)
+    // Four pixels at a time with the compiler's vector types, which map to SSE, NEON or
+    // WebAssembly SIMD; runs of clear or opaque pixels (most of a picture) skip the arithmetic.
+    using Lanes = std::uint32_t __attribute__((vector_size(16)));
+    constexpr std::uint64_t kAlphas = 0xff000000ff000000ULL;
+    for (; i + 4 <= count; i += 4) {
+        std::uint64_t halves[2];
+        __builtin_memcpy(halves, source + i, sizeof halves);
+        if ((halves[0] | halves[1]) == 0) continue;
+        if ((halves[0] & halves[1] & kAlphas) == kAlphas) {
+            __builtin_memcpy(destination + i, source + i, 16);
+            continue;
+        }
+        Lanes from;
+        Lanes to;
+        __builtin_memcpy(&from, source + i, 16);
+        __builtin_memcpy(&to, destination + i, 16);
+        const Lanes keep = 255 - (from >> 24);
+        Lanes redBlue = (to & 0x00ff00ffu) * keep + 0x00800080u;
+        redBlue = ((redBlue + ((redBlue >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+        Lanes greenAlpha = ((to >> 8) & 0x00ff00ffu) * keep + 0x00800080u;
+        greenAlpha = (greenAlpha + ((greenAlpha >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+        const Lanes blended = from + redBlue + greenAlpha;
+        __builtin_memcpy(destination + i, &blended, 16);
+    }
+#endif
+    for (; i < count; ++i) destination[i] = Over(source[i], destination[i]);
 }
 
-/// Per-channel factors (0 to 256) that scale a premultiplied pixel: tint times opacity.
+/// How a premultiplied pixel is tinted, faded and brightened as it is blended, in 256ths:
+/// colour = colour * multiply + alpha * add, alpha = alpha * multiply[3]. Brightening towards
+/// white (tint * (1 - add) + add on straight colour) becomes, premultiplied, a white that
+/// scales with the pixel's own alpha.
 struct Modulation {
-    std::uint32_t r = 256, g = 256, b = 256, a = 256;
+    std::uint32_t multiply[4] = {256, 256, 256, 256};
+    std::uint32_t add[3] = {0, 0, 0};
 
-    [[nodiscard]] constexpr bool IsIdentity() const { return r == 256 && g == 256 && b == 256 && a == 256; }
-    [[nodiscard]] constexpr std::uint32_t Apply(std::uint32_t p) const {
-        return Pack(((p & 0xffu) * r) >> 8, (((p >> 8) & 0xffu) * g) >> 8, (((p >> 16) & 0xffu) * b) >> 8, ((p >> 24) * a) >> 8);
+    [[nodiscard]] constexpr bool IsIdentity() const {
+        return multiply[0] == 256 && multiply[1] == 256 && multiply[2] == 256 && multiply[3] == 256 && add[0] == 0 && add[1] == 0 && add[2] == 0;
+    }
+
+    [[nodiscard]] constexpr std::uint32_t Apply(std::uint32_t pixel) const {
+        const std::uint32_t alpha = pixel >> 24;
+        const std::uint32_t a = (alpha * multiply[3]) >> 8;
+        std::uint32_t result = a << 24;
+        for (int c = 0; c < 3; ++c) {
+            const std::uint32_t value = (((pixel >> (8 * c)) & 0xffu) * multiply[c] + alpha * add[c]) >> 8;
+            // Premultiplied colour never exceeds its alpha.
+            result |= (value < a ? value : a) << (8 * c);
+        }
+        return result;
     }
 };
 
-/// Blends `count` premultiplied pixels, each scaled first, over a row of the frame.
+/// Blends `count` premultiplied pixels, each modulated first, over a row of the frame.
 inline void BlendRowModulated(const std::uint32_t* source, std::uint32_t* destination, int count, const Modulation& modulation) {
     for (int i = 0; i < count; ++i) {
         if (source[i] != 0) destination[i] = Over(modulation.Apply(source[i]), destination[i]);

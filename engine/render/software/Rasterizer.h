@@ -2,35 +2,36 @@
 
 #include <cstdint>
 
-#include "engine/render/Quad.h"
+#include "engine/core/Color.h"
 #include "engine/render/software/PictureShape.h"
 
 namespace engine {
 
+class Texture;
+
 /// Makes the pixels of a quad's picture from its texture: each picture pixel samples the texture
-/// region bilinearly (several times where the picture shrinks it), is tinted and brightened, and
-/// stays transparent where it falls outside the region. Premultiplied RGBA throughout.
+/// region bilinearly, from the halved level of it nearest the picture's size where the picture
+/// shrinks it, and stays transparent where it falls outside the region. Tint, fading and
+/// brightening are left to blending, so a picture serves every look. Premultiplied RGBA
+/// throughout, in whole-number arithmetic.
 class Rasterizer {
 public:
-    Rasterizer(const Quad& quad, const PictureShape& shape);
+    Rasterizer(const Texture& texture, Rect source, const PictureShape& shape);
 
     /// Writes `count` pixels of picture row `row`, starting at column `column`, to `out`.
     void RenderRow(int row, int column, int count, std::uint32_t* out) const;
 
 private:
-    /// The premultiplied texel colour at texture point (u, v), in 0..255 per channel; false
-    /// outside the region.
-    bool Sample(float u, float v, float rgba[4]) const;
+    /// The texel colour at point (u, v) of the chosen level, or false outside the region.
+    bool Sample(float u, float v, std::uint32_t& pixel) const;
 
     const std::uint32_t* pixels_;
     int stride_;
-    // The region in texture pixels, and the texels its samples may read.
+    // Picture coordinates to the chosen level's texel coordinates.
+    Affine2 map_;
+    // The region in the level's texel coordinates, and the texels its samples may read.
     float left_, top_, right_, bottom_;
     int firstColumn_, lastColumn_, firstRow_, lastRow_;
-    const PictureShape& shape_;
-    // Premultiplied result = sample * multiply + sample alpha * add (per colour channel).
-    float multiply_[4];
-    float add_[3];
 };
 
 }  // namespace engine

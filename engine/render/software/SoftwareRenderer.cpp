@@ -31,18 +31,17 @@ constexpr std::size_t kSmallestPictureBudget = 4u << 20;
 /// 0 to 256, as `pixels::Modulation` scales.
 [[nodiscard]] std::uint32_t Factor(float channel) { return static_cast<std::uint32_t>(std::lround(Clamp01(channel) * 256.0f)); }
 
-[[nodiscard]] float FromByte(std::uint32_t byte) { return static_cast<float>(byte) / 255.0f; }
-
-/// Tint and brightening rounded to what the pixels can show, so equal looks share a picture.
-[[nodiscard]] Quad Canonical(const Quad& quad, std::uint32_t& tintBytes, std::uint32_t& addBytes) {
-    Quad canonical = quad;
-    const std::uint32_t r = Byte(quad.tint.r), g = Byte(quad.tint.g), b = Byte(quad.tint.b), a = Byte(quad.tint.a);
-    const std::uint32_t ar = Byte(quad.additional.r), ag = Byte(quad.additional.g), ab = Byte(quad.additional.b);
-    tintBytes = pixels::Pack(r, g, b, a);
-    addBytes = pixels::Pack(ar, ag, ab, 0);
-    canonical.tint = {FromByte(r), FromByte(g), FromByte(b), FromByte(a)};
-    canonical.additional = {FromByte(ar), FromByte(ag), FromByte(ab), 0.0f};
-    return canonical;
+[[nodiscard]] pixels::Modulation ModulationOf(const Quad& quad) {
+    const float alpha = Clamp01(quad.tint.a);
+    const float tint[3] = {quad.tint.r, quad.tint.g, quad.tint.b};
+    const float add[3] = {Clamp01(quad.additional.r), Clamp01(quad.additional.g), Clamp01(quad.additional.b)};
+    pixels::Modulation modulation;
+    for (int c = 0; c < 3; ++c) {
+        modulation.multiply[c] = Factor(Clamp01(tint[c]) * (1.0f - add[c]) * alpha);
+        modulation.add[c] = Factor(add[c] * alpha);
+    }
+    modulation.multiply[3] = Factor(alpha);
+    return modulation;
 }
 
 [[nodiscard]] std::size_t PictureBudget(int width, int height) {
@@ -88,6 +87,7 @@ bool SoftwareRenderer::UpdateTexture(const Texture& texture, int x, int y, const
         }
     }
     ++target.generation_;
+    target.levels_.clear();
     return true;
 }
 
@@ -172,18 +172,19 @@ void SoftwareRenderer::DrawInto(const Quad& quad, std::vector<std::uint32_t>& ta
     const PictureShape shape = ShapeOf(quad);
     PixelRect visible = shape.place.Intersect({0, 0, width_, height_});
     if (quad.clip) visible = visible.Intersect(*quad.clip);
-    if (visible.Empty() || quad.tint.a <= 0.0f) return;
-    if (!quad.Brightens() && shape.IsOneToOne(quad.source)) {
-        BlitOneToOne(quad, shape, visible, target);
+    const pixels::Modulation modulation = ModulationOf(quad);
+    if (visible.Empty() || modulation.multiply[3] == 0) return;
+    if (shape.IsOneToOne(quad.source)) {
+        BlitOneToOne(quad, shape, visible, modulation, target);
         return;
     }
     const auto area = static_cast<long long>(shape.place.width) * shape.place.height;
     if (area * kLargestKeptShareOfScreen > static_cast<long long>(width_) * height_) {
-        DrawDirect(quad, shape, visible, target);
+        DrawDirect(quad, shape, visible, modulation, target);
         return;
     }
+    // The picture depends on where it reads and how it is turned and sized, never on its look.
     PictureKey key;
-    const Quad canonical = Canonical(quad, key.tint, key.additional);
     key.texture = quad.texture->Id();
     key.generation = quad.texture->Generation();
     key.source[0] = quad.source.x;
@@ -196,50 +197,52 @@ void SoftwareRenderer::DrawInto(const Quad& quad, std::vector<std::uint32_t>& ta
     bool fresh = false;
     std::uint32_t* picture = pictures_.Find(key, shape.place.width, shape.place.height, fresh);
     if (picture == nullptr) {
-        DrawDirect(canonical, shape, visible, target);
+        DrawDirect(quad, shape, visible, modulation, target);
         return;
     }
     if (fresh) {
-        const Rasterizer rasterizer(canonical, shape);
+        const Rasterizer rasterizer(*quad.texture, quad.source, shape);
         for (int row = 0; row < shape.place.height; ++row) {
             rasterizer.RenderRow(row, 0, shape.place.width, picture + static_cast<std::ptrdiff_t>(row) * shape.place.width);
         }
     }
-    BlendPicture(picture, shape, visible, target);
+    for (int row = visible.y; row < visible.y + visible.height; ++row) {
+        const std::uint32_t* from = picture + static_cast<std::ptrdiff_t>(row - shape.place.y) * shape.place.width + (visible.x - shape.place.x);
+        BlendInto(from, row, visible, modulation, target);
+    }
 }
 
-void SoftwareRenderer::BlitOneToOne(const Quad& quad, const PictureShape& shape, const PixelRect& visible, std::vector<std::uint32_t>& target) const {
+void SoftwareRenderer::BlitOneToOne(const Quad& quad, const PictureShape& shape, const PixelRect& visible, const pixels::Modulation& modulation,
+                                    std::vector<std::uint32_t>& target) const {
     const Texture& texture = *quad.texture;
     const int sourceX = static_cast<int>(quad.source.x) + (visible.x - shape.place.x);
     const int sourceY = static_cast<int>(quad.source.y) + (visible.y - shape.place.y);
-    const float alpha = Clamp01(quad.tint.a);
-    const pixels::Modulation modulation{Factor(quad.tint.r * alpha), Factor(quad.tint.g * alpha), Factor(quad.tint.b * alpha), Factor(alpha)};
-    const bool plain = modulation.IsIdentity();
     for (int row = 0; row < visible.height; ++row) {
         const std::uint32_t* from = &texture.Pixels()[static_cast<std::size_t>(sourceY + row) * static_cast<std::size_t>(texture.Width()) + static_cast<std::size_t>(sourceX)];
-        std::uint32_t* to = &target[static_cast<std::size_t>(visible.y + row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(visible.x)];
-        if (plain && texture.IsOpaque()) {
-            std::copy(from, from + visible.width, to);
-        } else if (plain) {
-            pixels::BlendRow(from, to, visible.width);
+        if (texture.IsOpaque() && modulation.IsIdentity()) {
+            std::copy(from, from + visible.width, &target[static_cast<std::size_t>(visible.y + row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(visible.x)]);
         } else {
-            pixels::BlendRowModulated(from, to, visible.width, modulation);
+            BlendInto(from, visible.y + row, visible, modulation, target);
         }
     }
 }
 
-void SoftwareRenderer::DrawDirect(const Quad& quad, const PictureShape& shape, const PixelRect& visible, std::vector<std::uint32_t>& target) {
-    const Rasterizer rasterizer(quad, shape);
+void SoftwareRenderer::DrawDirect(const Quad& quad, const PictureShape& shape, const PixelRect& visible, const pixels::Modulation& modulation,
+                                  std::vector<std::uint32_t>& target) {
+    const Rasterizer rasterizer(*quad.texture, quad.source, shape);
     for (int row = visible.y; row < visible.y + visible.height; ++row) {
         rasterizer.RenderRow(row - shape.place.y, visible.x - shape.place.x, visible.width, row_.data());
-        pixels::BlendRow(row_.data(), &target[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(visible.x)], visible.width);
+        BlendInto(row_.data(), row, visible, modulation, target);
     }
 }
 
-void SoftwareRenderer::BlendPicture(const std::uint32_t* picture, const PictureShape& shape, const PixelRect& visible, std::vector<std::uint32_t>& target) const {
-    for (int row = visible.y; row < visible.y + visible.height; ++row) {
-        const std::uint32_t* from = picture + static_cast<std::ptrdiff_t>(row - shape.place.y) * shape.place.width + (visible.x - shape.place.x);
-        pixels::BlendRow(from, &target[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(visible.x)], visible.width);
+void SoftwareRenderer::BlendInto(const std::uint32_t* from, int row, const PixelRect& visible, const pixels::Modulation& modulation,
+                                 std::vector<std::uint32_t>& target) const {
+    std::uint32_t* to = &target[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(visible.x)];
+    if (modulation.IsIdentity()) {
+        pixels::BlendRow(from, to, visible.width);
+    } else {
+        pixels::BlendRowModulated(from, to, visible.width, modulation);
     }
 }
 

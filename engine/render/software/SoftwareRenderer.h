@@ -5,6 +5,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/software/PictureCache.h"
+#include "engine/render/software/PixelOps.h"
 
 struct SDL_Window;
 
@@ -57,9 +58,14 @@ private:
     void KeepOpeningLayer();
     void Clear(std::vector<std::uint32_t>& target, Color background) const;
     void DrawInto(const Quad& quad, std::vector<std::uint32_t>& target);
-    void BlitOneToOne(const Quad& quad, const PictureShape& shape, const PixelRect& visible, std::vector<std::uint32_t>& target) const;
-    void DrawDirect(const Quad& quad, const PictureShape& shape, const PixelRect& visible, std::vector<std::uint32_t>& target);
-    void BlendPicture(const std::uint32_t* picture, const PictureShape& shape, const PixelRect& visible, std::vector<std::uint32_t>& target) const;
+    void BlitOneToOne(const Quad& quad, const PictureShape& shape, const PixelRect& visible, const pixels::Modulation& modulation,
+                      std::vector<std::uint32_t>& target) const;
+    /// Draws a picture too large to keep straight from its texture, a row at a time.
+    void DrawDirect(const Quad& quad, const PictureShape& shape, const PixelRect& visible, const pixels::Modulation& modulation,
+                    std::vector<std::uint32_t>& target);
+    /// Blends one row of picture pixels, the visible part's width, onto `row` of `target`.
+    void BlendInto(const std::uint32_t* from, int row, const PixelRect& visible, const pixels::Modulation& modulation,
+                   std::vector<std::uint32_t>& target) const;
 
     int width_;
     int height_;
