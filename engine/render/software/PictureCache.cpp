@@ -29,7 +29,7 @@ std::uint64_t PictureKey::Hash() const {
 
 PictureCache::PictureCache(std::size_t byteBudget) : slots_(2 * kEntryCount, kEmptySlot), budget_(byteBudget) { entries_.reserve(kEntryCount); }
 
-std::uint32_t* PictureCache::Find(const PictureKey& key, int width, int height, bool& fresh) {
+PictureCache::Picture PictureCache::Find(const PictureKey& key, int width, int height, bool& fresh) {
     const std::uint64_t hash = key.Hash();
     const auto pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     std::int32_t index = Lookup(key, hash);
@@ -38,7 +38,7 @@ std::uint32_t* PictureCache::Find(const PictureKey& key, int width, int height, 
         index = ChooseVictim(pixelCount);
         if (index == kEmptySlot) {
             // Every picture is drawn this frame or the last, which will likely draw them again.
-            if (entries_.size() == kEntryCount) return nullptr;
+            if (entries_.size() == kEntryCount) return {};
             entries_.emplace_back();
             index = static_cast<std::int32_t>(entries_.size() - 1);
         } else if (entries_[static_cast<std::size_t>(index)].used) {
@@ -48,12 +48,12 @@ std::uint32_t* PictureCache::Find(const PictureKey& key, int width, int height, 
         entry.key = key;
         entry.hash = hash;
         entry.used = true;
-        Resize(entry, pixelCount);
+        Resize(entry, width, height);
         Insert(index);
     }
     Entry& entry = entries_[static_cast<std::size_t>(index)];
     entry.lastFrame = frame_;
-    return entry.pixels.data();
+    return {entry.pixels.data(), entry.spans.data()};
 }
 
 void PictureCache::EndFrame() {
@@ -62,7 +62,7 @@ void PictureCache::EndFrame() {
     // pictures of the next frames to reuse; past it, the oldest gives its storage back.
     std::size_t staleBytes = 0;
     for (const Entry& entry : entries_) {
-        if (IsStale(entry)) staleBytes += entry.pixels.capacity() * sizeof(std::uint32_t);
+        if (IsStale(entry)) staleBytes += (entry.pixels.capacity() + entry.spans.capacity()) * sizeof(std::uint32_t);
     }
     while (staleBytes > budget_) {
         std::int32_t oldest = kEmptySlot;
@@ -75,10 +75,11 @@ void PictureCache::EndFrame() {
         Entry& entry = entries_[static_cast<std::size_t>(oldest)];
         if (entry.used) Erase(oldest);
         entry.used = false;
-        const std::size_t freed = entry.pixels.capacity() * sizeof(std::uint32_t);
-        staleBytes -= freed;
+        const std::size_t freed = (entry.pixels.capacity() + entry.spans.capacity()) * sizeof(std::uint32_t);
+        staleBytes -= std::min(staleBytes, freed);
         bytes_ -= freed;
         std::vector<std::uint32_t>().swap(entry.pixels);
+        std::vector<std::uint32_t>().swap(entry.spans);
     }
 }
 
@@ -139,10 +140,11 @@ std::int32_t PictureCache::ChooseVictim(std::size_t pixelCount) const {
     return bestFit != kEmptySlot ? bestFit : oldest;
 }
 
-void PictureCache::Resize(Entry& entry, std::size_t pixelCount) {
-    const std::size_t before = entry.pixels.capacity();
-    entry.pixels.resize(pixelCount);
-    bytes_ += (entry.pixels.capacity() - before) * sizeof(std::uint32_t);
+void PictureCache::Resize(Entry& entry, int width, int height) {
+    const std::size_t before = entry.pixels.capacity() + entry.spans.capacity();
+    entry.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    entry.spans.resize(static_cast<std::size_t>(height));
+    bytes_ += (entry.pixels.capacity() + entry.spans.capacity() - before) * sizeof(std::uint32_t);
 }
 
 }  // namespace engine

@@ -28,9 +28,17 @@ public:
     /// `byteBudget` bounds what pictures not drawn in the last frame may keep.
     explicit PictureCache(std::size_t byteBudget);
 
-    /// The picture of `key`, `width` x `height` premultiplied pixels; `fresh` says whether its
-    /// pixels are yet to be made by the caller.
-    [[nodiscard]] std::uint32_t* Find(const PictureKey& key, int width, int height, bool& fresh);
+    /// A kept picture: `width` x `height` premultiplied pixels, and per row the columns that are
+    /// not clear (first in the high half, one past the last in the low half), so blending skips
+    /// the clear margins of a turned picture.
+    struct Picture {
+        std::uint32_t* pixels = nullptr;
+        std::uint32_t* spans = nullptr;
+    };
+
+    /// The picture of `key`; `fresh` says whether its pixels and spans are yet to be made by the
+    /// caller. Null pixels when there is no room for it this frame.
+    [[nodiscard]] Picture Find(const PictureKey& key, int width, int height, bool& fresh);
     /// Ends a frame: pictures drawn in it become the most recent, and storage past the budget is
     /// given back, oldest first.
     void EndFrame();
@@ -45,6 +53,7 @@ private:
         PictureKey key;
         std::uint64_t hash = 0;
         std::vector<std::uint32_t> pixels;
+        std::vector<std::uint32_t> spans;
         std::uint64_t lastFrame = 0;
         bool used = false;
     };
@@ -57,7 +66,7 @@ private:
     [[nodiscard]] std::int32_t ChooseVictim(std::size_t pixelCount) const;
     /// Drawn neither in the current frame nor the one before it.
     [[nodiscard]] bool IsStale(const Entry& entry) const { return entry.lastFrame + 1 < frame_; }
-    void Resize(Entry& entry, std::size_t pixelCount);
+    void Resize(Entry& entry, int width, int height);
 
     std::vector<Entry> entries_;
     // Open addressing with linear probing over entry indices; twice the entries, a power of two.

@@ -38,36 +38,7 @@ namespace engine::pixels {
 }
 
 /// Blends `count` premultiplied pixels over a row of the frame.
-inline void BlendRow(const std::uint32_t* source, std::uint32_t* destination, int count) {
-    int i = 0;
-#if defined(__GNUC__) || defined(__clang__)
-    // Four pixels at a time with the compiler's vector types, which map to SSE, NEON or
-    // WebAssembly SIMD; runs of clear or opaque pixels (most of a picture) skip the arithmetic.
-    using Lanes = std::uint32_t __attribute__((vector_size(16)));
-    constexpr std::uint64_t kAlphas = 0xff000000ff000000ULL;
-    for (; i + 4 <= count; i += 4) {
-        std::uint64_t halves[2];
-        __builtin_memcpy(halves, source + i, sizeof halves);
-        if ((halves[0] | halves[1]) == 0) continue;
-        if ((halves[0] & halves[1] & kAlphas) == kAlphas) {
-            __builtin_memcpy(destination + i, source + i, 16);
-            continue;
-        }
-        Lanes from;
-        Lanes to;
-        __builtin_memcpy(&from, source + i, 16);
-        __builtin_memcpy(&to, destination + i, 16);
-        const Lanes keep = 255 - (from >> 24);
-        Lanes redBlue = (to & 0x00ff00ffu) * keep + 0x00800080u;
-        redBlue = ((redBlue + ((redBlue >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-        Lanes greenAlpha = ((to >> 8) & 0x00ff00ffu) * keep + 0x00800080u;
-        greenAlpha = (greenAlpha + ((greenAlpha >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
-        const Lanes blended = from + redBlue + greenAlpha;
-        __builtin_memcpy(destination + i, &blended, 16);
-    }
-#endif
-    for (; i < count; ++i) destination[i] = Over(source[i], destination[i]);
-}
+void BlendRow(const std::uint32_t* source, std::uint32_t* destination, int count);
 
 /// How a premultiplied pixel is tinted, faded and brightened as it is blended, in 256ths:
 /// colour = colour * multiply + alpha * add, alpha = alpha * multiply[3]. Brightening towards

@@ -99,6 +99,7 @@ void SoftwareRenderer::Resize(int width, int height) {
     std::vector<std::uint32_t>().swap(layer_);
     layerQuads_.clear();
     lastQuads_.clear();
+    steadyOpenings_.fill(0);
     row_.resize(static_cast<std::size_t>(width));
     pictures_.Clear();
     pictures_.SetBudget(PictureBudget(width, height));
@@ -140,16 +141,31 @@ void SoftwareRenderer::LayDownOpening(std::size_t count) {
 }
 
 void SoftwareRenderer::KeepOpeningLayer() {
-    // The opening that stayed the same since the last frame is likely to stay: keep it composed.
+    // The opening that stayed the same through the last frames is likely to stay: keep it
+    // composed. Waiting for it to hold a while keeps a fruit that rests for a moment out of the
+    // layer, which would have to be composed again as soon as it moved.
     const auto [same, ignored] = std::mismatch(quads_.begin(), quads_.end(), lastQuads_.begin(), lastQuads_.end());
-    const auto stable = static_cast<std::size_t>(same - quads_.begin());
+    const auto sameAsLast = static_cast<std::size_t>(same - quads_.begin());
+    steadyOpenings_[steadyIndex_] = sameAsLast;
+    steadyIndex_ = (steadyIndex_ + 1) % steadyOpenings_.size();
+    const std::size_t steady = *std::min_element(steadyOpenings_.begin(), steadyOpenings_.end());
+    const std::size_t kept = layerQuads_.size();
+    // A first layer takes what stayed since the last frame; a layer that still holds grows only
+    // by draws that stayed through all the last frames; one that no longer holds shrinks.
+    std::size_t stable = kept;
+    if (kept == 0) {
+        stable = sameAsLast;
+    } else if (sameAsLast < kept) {
+        stable = steady;
+    } else if (steady > kept) {
+        stable = steady;
+    }
     if (stable == 0) {
         layerQuads_.clear();
         std::vector<std::uint32_t>().swap(layer_);
         return;
     }
     // The layer may already hold the start of that opening; then only the rest is drawn onto it.
-    const std::size_t kept = layerQuads_.size();
     const bool extends = kept > 0 && kept <= stable && background_ == layerBackground_ &&
                          std::equal(layerQuads_.begin(), layerQuads_.end(), quads_.begin());
     if (extends && kept == stable) return;
@@ -195,20 +211,33 @@ void SoftwareRenderer::DrawInto(const Quad& quad, std::vector<std::uint32_t>& ta
     key.width = shape.place.width;
     key.height = shape.place.height;
     bool fresh = false;
-    std::uint32_t* picture = pictures_.Find(key, shape.place.width, shape.place.height, fresh);
-    if (picture == nullptr) {
+    const PictureCache::Picture picture = pictures_.Find(key, shape.place.width, shape.place.height, fresh);
+    if (picture.pixels == nullptr) {
         DrawDirect(quad, shape, visible, modulation, target);
         return;
     }
+    const int width = shape.place.width;
     if (fresh) {
         const Rasterizer rasterizer(*quad.texture, quad.source, shape);
         for (int row = 0; row < shape.place.height; ++row) {
-            rasterizer.RenderRow(row, 0, shape.place.width, picture + static_cast<std::ptrdiff_t>(row) * shape.place.width);
+            std::uint32_t* pixels = picture.pixels + static_cast<std::ptrdiff_t>(row) * width;
+            rasterizer.RenderRow(row, 0, width, pixels);
+            int first = 0;
+            int end = width;
+            while (first < end && pixels[first] == 0) ++first;
+            while (end > first && pixels[end - 1] == 0) --end;
+            picture.spans[row] = (static_cast<std::uint32_t>(first) << 16) | static_cast<std::uint32_t>(end);
         }
     }
     for (int row = visible.y; row < visible.y + visible.height; ++row) {
-        const std::uint32_t* from = picture + static_cast<std::ptrdiff_t>(row - shape.place.y) * shape.place.width + (visible.x - shape.place.x);
-        BlendInto(from, row, visible, modulation, target);
+        const int pictureRow = row - shape.place.y;
+        const std::uint32_t span = picture.spans[pictureRow];
+        // Only the row's part that is not clear, within what is visible.
+        const int left = std::max(visible.x, shape.place.x + static_cast<int>(span >> 16));
+        const int right = std::min(visible.x + visible.width, shape.place.x + static_cast<int>(span & 0xffffu));
+        if (right <= left) continue;
+        const std::uint32_t* from = picture.pixels + static_cast<std::ptrdiff_t>(pictureRow) * width + (left - shape.place.x);
+        BlendInto(from, row, {left, row, right - left, 1}, modulation, target);
     }
 }
 

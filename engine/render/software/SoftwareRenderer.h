@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -75,6 +76,9 @@ private:
     std::vector<std::uint32_t> layer_;
     std::vector<DrawnQuad> layerQuads_;
     Color layerBackground_;
+    // How many opening draws stayed the same in each of the last frames.
+    std::array<std::size_t, 30> steadyOpenings_{};
+    std::size_t steadyIndex_ = 0;
     // This frame's draws in order, and the last frame's.
     std::vector<DrawnQuad> quads_;
     std::vector<DrawnQuad> lastQuads_;
