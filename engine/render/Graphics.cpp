@@ -138,6 +138,7 @@ void Graphics::RenderFrame() {
 void Graphics::EndFrame() {
     if (!frameOpen_) return;
     renderer_->EndFrame();
+    ++framesDrawn_;
     frameOpen_ = false;
     drawnThisFrame_ = true;
     upToDate_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -75,6 +76,8 @@ public:
     void MarkOutOfDate() { upToDate_ = false; }
     /// Engine side: how to draw the current state when something reads a frame that was not drawn.
     void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
+    /// Frames drawn since start (headless runs draw only the frames something reads).
+    [[nodiscard]] std::int64_t FramesDrawn() const { return framesDrawn_; }
     /// Whether a capture waits for the end of this frame (so the frame must be drawn).
     [[nodiscard]] bool HasPendingCaptures() const { return !captures_.empty(); }
     /// Draws the `source` region of a sprite's texture (texture pixels from the top-left) over the
@@ -114,6 +117,7 @@ private:
     std::map<std::string, std::weak_ptr<const Texture>> textures_;
     std::optional<PixelRect> clip_;
     std::function<void()> redraw_;
+    std::int64_t framesDrawn_ = 0;
     bool frameOpen_ = false;
     bool drawnThisFrame_ = false;
     bool upToDate_ = false;

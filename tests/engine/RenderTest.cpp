@@ -88,6 +88,31 @@ TEST_F(RenderFixture, CaptureWritesTheFinishedFrameRegionAsPng) {
     EXPECT_EQ(sprite->texture->Height(), 150);
 }
 
+TEST_F(RenderFixture, HeadlessFramesAreDrawnOnlyWhenSomethingReadsThem) {
+    engine::Graphics& graphics = engine::GetGraphics();
+    auto& square = Square({1, 0, 0, 1}, {0, 0, 0});
+    harness.StepFrames(30);
+    EXPECT_EQ(graphics.FramesDrawn(), 0);
+
+    // A read draws the game as it stands now, once, however often it reads.
+    square.GetTransform().SetLocalPosition({2, 0, 0});
+    const engine::Bitmap moved = graphics.ReadPixels(engine::Rect{270 + 192, 480, 1, 1});
+    EXPECT_EQ(moved.rgba[0], 255);
+    (void)graphics.ReadPixels(engine::Rect{270, 480, 1, 1});
+    EXPECT_EQ(graphics.FramesDrawn(), 1);
+
+    // A capture draws the frame it is taken in, and only that one.
+    const std::filesystem::path file = harness.DataFolder() / "frame.png";
+    graphics.RequestCapture(file);
+    harness.StepFrames(5);
+    EXPECT_EQ(graphics.FramesDrawn(), 2);
+    EXPECT_TRUE(std::filesystem::exists(file));
+
+    harness.Engine().SetDrawing(true);
+    harness.StepFrames(3);
+    EXPECT_EQ(graphics.FramesDrawn(), 5) << "every frame when asked, as in a window";
+}
+
 TEST_F(RenderFixture, CameraConvertsBetweenScreenAndWorld) {
     engine::Camera* camera = engine::Camera::Main();
     ASSERT_NE(camera, nullptr);

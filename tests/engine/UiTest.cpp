@@ -75,6 +75,30 @@ TEST_F(UiFixture, ImagesDrawOverTheWorldAndSlicedBordersKeepTheirSize) {
     EXPECT_TRUE(blueAt(170 + 5));
 }
 
+TEST_F(UiFixture, MirroredElementsDrawTheirPictureTurnedOverTheirPivot) {
+    // Red on the left half, blue on the right; the element's pivot is its left edge.
+    engine::Bitmap halves{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)};
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            std::uint8_t* pixel = &halves.rgba[static_cast<std::size_t>(y * 8 + x) * 4];
+            pixel[0] = x < 4 ? 255 : 0;
+            pixel[1] = 0;
+            pixel[2] = x < 4 ? 0 : 255;
+        }
+    }
+    engine::RectTransform& panel = Element("panel");
+    panel.SetPivot({0.0f, 0.5f});
+    panel.SetSizeDelta({200, 100});
+    panel.GetObject().AddComponent<engine::Image>().SetSprite(
+        std::make_shared<const engine::Sprite>(engine::Sprite{engine::GetGraphics().CreateTexture(halves), {0, 0, 8, 8}, {0.5f, 0.5f}, 100.0f, {}}));
+    panel.GetTransform().SetLocalScale({-1.0f, 1.0f, 1.0f});
+    harness.StepFrames(1);
+    // 200 canvas units are 100 pixels, now to the left of the pivot at the centre.
+    EXPECT_EQ(PixelAt({270 - 20, 480}), (std::array<int, 3>{255, 0, 0})) << "the left half lands next to the pivot";
+    EXPECT_EQ(PixelAt({270 - 80, 480}), (std::array<int, 3>{0, 0, 255}));
+    EXPECT_NE(PixelAt({270 + 20, 480}), (std::array<int, 3>{255, 0, 0})) << "nothing right of the pivot";
+}
+
 TEST_F(UiFixture, ButtonClicksWhenATouchGoesDownAndUpOnItAndHoldsTheSelection) {
     engine::RectTransform& element = Element("button");
     element.SetSizeDelta({200, 200});
