@@ -48,7 +48,7 @@ std::unique_ptr<Graphics> Graphics::CreateHeadless(int width, int height) {
 
 std::unique_ptr<Graphics> Graphics::CreateForWindow(SDL_Window* window) {
     if (auto gpu = GpuRenderer::Create(window)) return std::unique_ptr<Graphics>(new Graphics(std::move(gpu), false));
-    Log::Warning("No GPU renderer for the window ({0}); drawing in software", SDL_GetError());
+    Log::Warning("No GPU renderer for the window; drawing in software");
     int width = 0;
     int height = 0;
     SDL_GetWindowSizeInPixels(window, &width, &height);

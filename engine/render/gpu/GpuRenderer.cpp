@@ -43,6 +43,13 @@ std::unique_ptr<GpuRenderer> GpuRenderer::Create(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) return nullptr;
+    // SDL hands out its own software renderer when told to (SDL_RENDER_DRIVER); ours draws faster.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        SDL_DestroyRenderer(renderer);
+        return nullptr;
+    }
+    Log::Info("Drawing with SDL's {0} renderer", info.name);
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -91,18 +98,23 @@ void GpuRenderer::Resize(int width, int height) {
 
 void GpuRenderer::BeginFrame(Color background) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
     SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
     SDL_RenderClear(renderer_);
 }
 
 void GpuRenderer::Draw(const Quad& quad) {
     if (quad.texture == nullptr || quad.texture->Handle() == nullptr) return;
-    if (quad.clip) {
-        if (quad.clip->Empty()) return;
-        const SDL_Rect clip{quad.clip->x, quad.clip->y, quad.clip->width, quad.clip->height};
-        SDL_RenderSetClipRect(renderer_, &clip);
-    } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+    if (quad.clip && quad.clip->Empty()) return;
+    // A change of clip ends SDL's batch of copies, so it is only sent when it changes.
+    if (quad.clip != clip_) {
+        clip_ = quad.clip;
+        if (clip_) {
+            const SDL_Rect clip{clip_->x, clip_->y, clip_->width, clip_->height};
+            SDL_RenderSetClipRect(renderer_, &clip);
+        } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
     }
     const Texture& texture = *quad.texture;
     const float alpha = Clamp01(quad.tint.a);

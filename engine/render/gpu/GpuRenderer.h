@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
@@ -40,6 +42,7 @@ private:
     SDL_Renderer* renderer_;
     int width_;
     int height_;
+    std::optional<PixelRect> clip_;
 };
 
 }  // namespace engine
