@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     if (run.screenshot) {
         // Drawn again from the final state: a shown window's frame cannot be read back.
         engine.DrawFrame();
-        engine::SavePng(engine.GetGraphics().ReadPixels(), *run.screenshot);
+        engine.GetGraphics().SaveFrame(*run.screenshot);
     }
 
     orchard::RunSummary summary;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -17,6 +18,20 @@ struct Bitmap {
     [[nodiscard]] const std::uint8_t* PixelAt(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
 };
 
+/// Rows of 8-bit RGBA pixels someone else owns, `pitch` bytes apart (a decoded file, a region of
+/// a frame), read without copying them.
+struct PixelView {
+    const std::uint8_t* rgba = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+
+    static PixelView Of(const Bitmap& image) { return {image.rgba.data(), image.width, image.height, image.width * 4}; }
+    [[nodiscard]] const std::uint8_t* Row(int y) const { return rgba + static_cast<std::ptrdiff_t>(y) * pitch; }
+};
+
+/// Writes the pixels as PNG; false (and one error line) when it cannot.
+bool SavePng(const PixelView& pixels, const std::filesystem::path& file);
 /// Writes the image as PNG; false (and one error line) when it cannot.
 bool SavePng(const Bitmap& image, const std::filesystem::path& file);
 

@@ -22,15 +22,6 @@ namespace {
 
 constexpr std::size_t kExpectedRenderers = 512;
 
-Bitmap ImageOfSurface(const SDL_Surface& surface) {
-    Bitmap image{surface.w, surface.h, std::vector<std::uint8_t>(static_cast<std::size_t>(surface.w) * static_cast<std::size_t>(surface.h) * 4)};
-    for (int y = 0; y < surface.h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
-        std::copy(row, row + surface.w * 4, image.rgba.begin() + static_cast<std::ptrdiff_t>(y) * surface.w * 4);
-    }
-    return image;
-}
-
 // Draw order: sorting order, then farther first, then the order of creation.
 bool DrawsBefore(const SpriteRenderer* a, const SpriteRenderer* b) {
     if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
@@ -74,17 +65,18 @@ std::shared_ptr<const Texture> Graphics::LoadTexture(const std::filesystem::path
     const std::string key = file.lexically_normal().string();
     if (auto cached = textures_[key].lock()) return cached;
     SDL_Surface* loaded = IMG_Load(key.c_str());
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    SDL_FreeSurface(loaded);
+    // Pictures with alpha decode as RGBA already; only others are converted.
+    SDL_Surface* rgba = loaded && loaded->format->format != SDL_PIXELFORMAT_RGBA32 ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : loaded;
+    if (rgba != loaded) SDL_FreeSurface(loaded);
     if (!rgba) {
         Log::Error("Cannot load the picture {0}: {1}", key, SDL_GetError());
         return nullptr;
     }
     SDL_LockSurface(rgba);
-    const Bitmap pixels = ImageOfSurface(*rgba);
+    std::shared_ptr<const Texture> texture =
+        renderer_->CreateTexture(PixelView{static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch}, file, false);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    std::shared_ptr<const Texture> texture = renderer_->CreateTexture(pixels, file, false);
     if (texture) textures_[key] = texture;
     return texture;
 }
@@ -96,11 +88,11 @@ std::shared_ptr<const Sprite> Graphics::LoadSprite(const std::filesystem::path& 
     return std::make_shared<const Sprite>(Sprite{std::move(texture), region, pivot, pixelsPerUnit, {}});
 }
 
-std::shared_ptr<const Texture> Graphics::CreateTexture(const Bitmap& image) { return renderer_->CreateTexture(image, {}, true); }
+std::shared_ptr<const Texture> Graphics::CreateTexture(const Bitmap& image) { return renderer_->CreateTexture(PixelView::Of(image), {}, true); }
 
 std::shared_ptr<const Texture> Graphics::CreateBlankTexture(int width, int height) {
     const Bitmap clear{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0)};
-    return renderer_->CreateTexture(clear, {}, false);
+    return renderer_->CreateTexture(PixelView::Of(clear), {}, false);
 }
 
 bool Graphics::UpdateTexture(const Texture& texture, int x, int y, const Bitmap& pixels) {
@@ -199,23 +191,36 @@ void Graphics::SetClipRect(std::optional<Rect> screenRect) {
     clip_ = PixelRect{left, height_ - top, std::max(0, right - left), std::max(0, top - bottom)};
 }
 
-Bitmap Graphics::ReadPixels(std::optional<Rect> region) {
+PixelRect Graphics::CurrentFrameRegion(std::optional<Rect> region) {
     if (!upToDate_ && redraw_) redraw_();
     if (frameOpen_) EndFrame();
     const Rect area = region.value_or(Rect{0, 0, static_cast<float>(width_), static_cast<float>(height_)});
     // Screen regions count from the bottom; the output counts rows from the top.
     const PixelRect asked{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(height_ - area.y - area.height)),
                           static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
-    const PixelRect clipped = asked.Intersect({0, 0, width_, height_});
+    return asked.Intersect({0, 0, width_, height_});
+}
+
+Bitmap Graphics::ReadPixels(std::optional<Rect> region) {
+    const PixelRect clipped = CurrentFrameRegion(region);
     if (clipped.Empty()) return {};
     return renderer_->ReadPixels(clipped);
+}
+
+bool Graphics::SaveFrame(const std::filesystem::path& file, std::optional<Rect> region) {
+    const PixelRect clipped = CurrentFrameRegion(region);
+    if (clipped.Empty()) {
+        Log::Error("Cannot write {0}: the region is outside the screen.", file.string());
+        return false;
+    }
+    return renderer_->SavePng(clipped, file);
 }
 
 void Graphics::RequestCapture(std::filesystem::path file, std::optional<Rect> region) { captures_.push_back({std::move(file), region}); }
 
 void Graphics::FinishFrame() {
     if (frameOpen_) EndFrame();
-    for (const Capture& capture : captures_) SavePng(ReadPixels(capture.region), capture.file);
+    for (const Capture& capture : captures_) SaveFrame(capture.file, capture.region);
     captures_.clear();
     if (drawnThisFrame_) renderer_->Present();
     drawnThisFrame_ = false;

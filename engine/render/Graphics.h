@@ -89,6 +89,9 @@ public:
     /// The frame's pixels inside `region` (screen pixels from the lower-left), or all; a frame
     /// that was not drawn is drawn first, so what is read is what the game shows now.
     [[nodiscard]] Bitmap ReadPixels(std::optional<Rect> region = std::nullopt);
+    /// Writes the frame's pixels inside `region` (screen pixels from the lower-left), or all, as
+    /// PNG, drawing it first as `ReadPixels` does; false (one error line) when it cannot.
+    bool SaveFrame(const std::filesystem::path& file, std::optional<Rect> region = std::nullopt);
     /// Writes the finished frame (or a region of it) to a PNG file when the frame ends.
     void RequestCapture(std::filesystem::path file, std::optional<Rect> region = std::nullopt);
     /// Carries out the captures asked for this frame, then shows the frame when it was drawn.
@@ -102,6 +105,8 @@ private:
 
     Graphics(std::unique_ptr<Renderer> renderer, bool software);
     void Draw(const SpriteRenderer& renderer, const Camera& camera);
+    /// The output pixels of a screen region of the frame as the game stands now.
+    [[nodiscard]] PixelRect CurrentFrameRegion(std::optional<Rect> region);
     /// Sends the `source` region of a texture, laid over `local` of a space `toScreen` maps to
     /// screen pixels, to the renderer.
     void Submit(const Texture& texture, Rect source, const Affine2& toScreen, Rect local, Color tint, Color additional);

@@ -20,7 +20,7 @@ public:
 
     /// A texture of straight (not premultiplied) RGBA pixels; nullptr (one error line) when the
     /// renderer refuses. `withSilhouette` asks for the white copy that brightening needs now.
-    [[nodiscard]] virtual std::shared_ptr<Texture> CreateTexture(const Bitmap& image, std::filesystem::path source, bool withSilhouette) = 0;
+    [[nodiscard]] virtual std::shared_ptr<Texture> CreateTexture(const PixelView& image, std::filesystem::path source, bool withSilhouette) = 0;
     /// Replaces a region at (x, y), texture pixels from the top-left, with straight RGBA pixels.
     virtual bool UpdateTexture(const Texture& texture, int x, int y, const Bitmap& pixels) = 0;
 
@@ -38,6 +38,9 @@ public:
     virtual void EndFrame() = 0;
     /// The last ended frame's pixels inside `region` (already within the output).
     [[nodiscard]] virtual Bitmap ReadPixels(const PixelRect& region) const = 0;
+    /// Writes the last ended frame's pixels inside `region` as PNG; false (one error line) when it
+    /// cannot.
+    virtual bool SavePng(const PixelRect& region, const std::filesystem::path& file) const = 0;
     /// Shows the last ended frame in the window; nothing when headless.
     virtual void Present() = 0;
 };

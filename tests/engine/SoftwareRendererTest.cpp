@@ -62,6 +62,10 @@ engine::Quad Stretched(const engine::Texture& texture, engine::Rect source, floa
     return quad;
 }
 
+std::shared_ptr<engine::Texture> Make(engine::SoftwareRenderer& renderer, const engine::Bitmap& image) {
+    return renderer.CreateTexture(engine::PixelView::Of(image), {}, false);
+}
+
 engine::Bitmap Draw(engine::SoftwareRenderer& renderer, const std::vector<engine::Quad>& quads) {
     renderer.BeginFrame(kBackground);
     for (const engine::Quad& quad : quads) renderer.Draw(quad);
@@ -75,8 +79,8 @@ engine::Bitmap Draw(engine::SoftwareRenderer& renderer, const std::vector<engine
 // exactly as if it were drawn from scratch, as the layer forms, grows and gives way.
 TEST(SoftwareRenderer, KeptOpeningLayerLooksTheSameAsDrawingEverything) {
     engine::SoftwareRenderer renderer(kWidth, kHeight, nullptr);
-    const auto backdrop = renderer.CreateTexture(Ramp(64), {}, false);
-    const auto fruit = renderer.CreateTexture(Ramp(40), {}, false);
+    const auto backdrop = Make(renderer, Ramp(64));
+    const auto fruit = Make(renderer, Ramp(40));
     for (int frame = 0; frame < 80; ++frame) {
         // The panel changes its tint at frame 50: the layer that holds it must give way.
         const engine::Color panelTint = frame < 50 ? engine::Color::White() : engine::Color{1.0f, 0.5f, 0.5f, 1.0f};
@@ -97,7 +101,7 @@ TEST(SoftwareRenderer, KeptOpeningLayerLooksTheSameAsDrawingEverything) {
 // tile without a gap (background showing) or an overlap (a half-clear piece blended twice).
 TEST(SoftwareRenderer, PiecesThatShareAnEdgeMeetWithoutSeamsAtAnyScale) {
     engine::SoftwareRenderer renderer(kWidth, kHeight, nullptr);
-    const auto halfClear = renderer.CreateTexture(Solid(30, 30, 128), {}, false);
+    const auto halfClear = Make(renderer, Solid(30, 30, 128));
     for (const float scale : {0.37f, 0.6667f, 1.0f, 1.333f, 2.05f, 2.9f}) {
         std::vector<engine::Quad> pieces;
         const float edges[] = {3.3f, 3.3f + 10.0f * scale, 3.3f + 23.5f * scale, 3.3f + 40.0f * scale};
@@ -123,7 +127,7 @@ TEST(SoftwareRenderer, PiecesThatShareAnEdgeMeetWithoutSeamsAtAnyScale) {
 // A mirrored quad reads its region backwards; its place on the output is the same.
 TEST(SoftwareRenderer, MirroredQuadsShowTheirPictureTheOtherWayRound) {
     engine::SoftwareRenderer renderer(kWidth, kHeight, nullptr);
-    const auto ramp = renderer.CreateTexture(Ramp(40), {}, false);
+    const auto ramp = Make(renderer, Ramp(40));
     engine::Quad plain = Stretched(*ramp, {0, 0, 40, 40}, 20, 20, 60, 60);
     engine::Quad mirrored = plain;
     mirrored.toDevice = plain.toDevice.Then(engine::Affine2{-1, 0, 0, 1, 40, 0});

@@ -61,21 +61,24 @@ GpuRenderer::GpuRenderer(SDL_Renderer* renderer, int width, int height) : render
 
 GpuRenderer::~GpuRenderer() { SDL_DestroyRenderer(renderer_); }
 
-std::shared_ptr<Texture> GpuRenderer::CreateTexture(const Bitmap& image, std::filesystem::path source, bool withSilhouette) {
+std::shared_ptr<Texture> GpuRenderer::CreateTexture(const PixelView& image, std::filesystem::path source, bool withSilhouette) {
     SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    if (!handle || SDL_UpdateTexture(handle, nullptr, image.rgba.data(), image.width * 4) != 0) {
+    if (!handle || SDL_UpdateTexture(handle, nullptr, image.rgba, image.pitch) != 0) {
         Log::Error("Cannot create a {0}x{1} texture: {2}", image.width, image.height, SDL_GetError());
         if (handle) SDL_DestroyTexture(handle);
         return nullptr;
     }
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
     bool opaque = true;
-    for (std::size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
+    for (int y = 0; y < image.height && opaque; ++y) {
+        const std::uint8_t* row = image.Row(y);
+        for (int x = 0; x < image.width && opaque; ++x) opaque = row[x * 4 + 3] == 255;
+    }
     auto texture = std::make_shared<Texture>(image.width, image.height, std::move(source), opaque);
     texture->handle_ = handle;
     // A picture made in code has no file to make its white copy from later.
     if (withSilhouette) {
-        texture->silhouette_ = CreateSilhouette(renderer_, image.rgba.data(), image.width, image.height, image.width * 4);
+        texture->silhouette_ = CreateSilhouette(renderer_, image.rgba, image.width, image.height, image.pitch);
         texture->silhouetteTried_ = true;
     }
     return texture;
@@ -181,6 +184,10 @@ Bitmap GpuRenderer::ReadPixels(const PixelRect& region) const {
         return {};
     }
     return image;
+}
+
+bool GpuRenderer::SavePng(const PixelRect& region, const std::filesystem::path& file) const {
+    return engine::SavePng(ReadPixels(region), file);
 }
 
 void GpuRenderer::Present() { SDL_RenderPresent(renderer_); }

@@ -23,7 +23,7 @@ public:
     GpuRenderer& operator=(const GpuRenderer&) = delete;
     ~GpuRenderer() override;
 
-    [[nodiscard]] std::shared_ptr<Texture> CreateTexture(const Bitmap& image, std::filesystem::path source, bool withSilhouette) override;
+    [[nodiscard]] std::shared_ptr<Texture> CreateTexture(const PixelView& image, std::filesystem::path source, bool withSilhouette) override;
     bool UpdateTexture(const Texture& texture, int x, int y, const Bitmap& pixels) override;
     [[nodiscard]] int Width() const override { return width_; }
     [[nodiscard]] int Height() const override { return height_; }
@@ -32,6 +32,7 @@ public:
     void Draw(const Quad& quad) override;
     void EndFrame() override {}
     [[nodiscard]] Bitmap ReadPixels(const PixelRect& region) const override;
+    bool SavePng(const PixelRect& region, const std::filesystem::path& file) const override;
     void Present() override;
 
 private:

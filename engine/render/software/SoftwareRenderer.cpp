@@ -59,13 +59,17 @@ SoftwareRenderer::SoftwareRenderer(int width, int height, SDL_Window* window)
     row_.resize(static_cast<std::size_t>(width));
 }
 
-std::shared_ptr<Texture> SoftwareRenderer::CreateTexture(const Bitmap& image, std::filesystem::path source, bool) {
+std::shared_ptr<Texture> SoftwareRenderer::CreateTexture(const PixelView& image, std::filesystem::path source, bool) {
     bool opaque = true;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const std::uint8_t* p = &image.rgba[i * 4];
-        pixels[i] = pixels::Premultiply(p[0], p[1], p[2], p[3]);
-        opaque = opaque && p[3] == 255;
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* row = image.Row(y);
+        std::uint32_t* out = &pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width)];
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint8_t* p = row + x * 4;
+            out[x] = pixels::Premultiply(p[0], p[1], p[2], p[3]);
+            opaque = opaque && p[3] == 255;
+        }
     }
     auto texture = std::make_shared<Texture>(image.width, image.height, std::move(source), opaque);
     texture->pixels_ = std::move(pixels);
@@ -284,6 +288,12 @@ Bitmap SoftwareRenderer::ReadPixels(const PixelRect& region) const {
                     image.rgba.begin() + static_cast<std::ptrdiff_t>(row) * region.width * 4);
     }
     return image;
+}
+
+bool SoftwareRenderer::SavePng(const PixelRect& region, const std::filesystem::path& file) const {
+    // The frame is opaque, so its premultiplied pixels are straight ones, written where they are.
+    const auto* start = reinterpret_cast<const std::uint8_t*>(&frame_[static_cast<std::size_t>(region.y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(region.x)]);
+    return engine::SavePng(PixelView{start, region.width, region.height, width_ * 4}, file);
 }
 
 void SoftwareRenderer::Present() {
