@@ -61,13 +61,14 @@ SoftwareRenderer::SoftwareRenderer(int width, int height, SDL_Window* window)
 
 std::shared_ptr<Texture> SoftwareRenderer::CreateTexture(const PixelView& image, std::filesystem::path source, bool) {
     bool opaque = true;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+    // Filled as it is made rather than cleared first: a large picture's pages are touched once.
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
     for (int y = 0; y < image.height; ++y) {
         const std::uint8_t* row = image.Row(y);
-        std::uint32_t* out = &pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width)];
         for (int x = 0; x < image.width; ++x) {
             const std::uint8_t* p = row + x * 4;
-            out[x] = pixels::Premultiply(p[0], p[1], p[2], p[3]);
+            pixels.push_back(pixels::Premultiply(p[0], p[1], p[2], p[3]));
             opaque = opaque && p[3] == 255;
         }
     }
