@@ -58,8 +58,7 @@ public:
     [[nodiscard]] float Mass() const;
     /// Whether the body is in the world now: enabled on an active object, simulation switched on.
     [[nodiscard]] bool IsSimulated() const;
-    /// Whether the physics moves it this step: a body at rest falls asleep, with everything it
-    /// rests on, until something touches it.
+    /// False while the physics has it asleep: at rest, with all it rests on, until something touches it.
     [[nodiscard]] bool IsAwake() const;
     /// Switching simulation off takes the body out of the world as disabling would, keeping the
     /// component enabled.
