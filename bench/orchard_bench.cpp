@@ -1,126 +1,141 @@
-// Measures play on a full box: the cost of a frame without and with drawing, heap allocations
-// per frame in steady play, and the time of saving and restoring the game. Prints one JSON line.
+// Measures play, drawing, memory and start-up, and prints one JSON line; docs/performance.md says
+// what each figure measures, what bounds it and how to reproduce it. Progress goes to the
+// standard error stream: the whole run takes minutes.
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/RunSummary.h"
-#include "app/autoplay/Autoplayer.h"
-#include "bench/AllocationCounter.h"
-#include "engine/Engine.h"
-#include "engine/core/Random.h"
+#include "bench/BodyPile.h"
+#include "bench/Box2dComparison.h"
+#include "bench/DrawnFrames.h"
+#include "bench/Failure.h"
+#include "bench/FullGameBox.h"
+#include "bench/GameRuns.h"
+#include "bench/SaveLoadTiming.h"
 #include "engine/log/Log.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/store/KeyValueStore.h"
-#include "gameplay/DesignerData.h"
-#include "gameplay/Fruit.h"
 #include "gameplay/GameManager.h"
-#include "gameplay/scene/InGameScene.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace orchard::bench;
 
-constexpr int kFruitCount = 90;
-constexpr int kFillKinds = 4;  // One to Four: small enough for a full box to settle below the deadline
-// Long enough for the pool to have grown to what play needs at once: it clones only when a
-// free list runs empty, and the first merges of larger kinds do that.
-constexpr int kSettleFrames = 1200;
-constexpr int kMeasuredFrames = 600;
-constexpr int kDrawnFrames = 300;
-constexpr int kSaveRepeats = 20;
-constexpr int kLoadRepeats = 10;
+constexpr ScreenSize kSmallPhone{540, 960};
+constexpr ScreenSize kLargePhone{1080, 2400};
 
-double MicrosecondsSince(Clock::time_point start) { return std::chrono::duration<double, std::micro>(Clock::now() - start).count(); }
+struct ChildFigures {
+    AutoplayRun smallPhone;
+    AutoplayRun largePhone;
+    double coldStartMilliseconds = 0.0;
+};
 
-/// Rows of small fruit from the floor up, neighbours of different kinds, so most of the box
-/// stays full while some merges still happen as it settles.
-void FillBox(orchard::GameManager& game, engine::Random& random) {
-    const float left = game.DropLeftX() + 0.45f;
-    const float right = game.DropRightX() - 0.45f;
-    constexpr int kPerRow = 9;
-    for (int i = 0; i < kFruitCount; ++i) {
-        const int row = i / kPerRow;
-        const int column = i % kPerRow;
-        const float x = left + (right - left) * static_cast<float>(column) / (kPerRow - 1);
-        const float y = game.BottomY() + 0.5f + 0.9f * static_cast<float>(row);
-        const auto kind = static_cast<orchard::ObjectPoolKind>((column + 2 * row) % kFillKinds);
-        game.CreateFruit(kind, {x, y, 0.0f}, {0.0f, 0.0f, random.Range(0.0f, 360.0f)});
+struct Figures {
+    Box2dComparison play;
+    double pileRatio = 0.0;
+    DrawnFrames smallPhoneDrawn;
+    DrawnFrames largePhoneDrawn;
+    SaveLoadTimes saveLoad;
+    int fruits = 0;
+    std::optional<ChildFigures> children;
+};
+
+void Progress(const std::string& what) { std::fprintf(stderr, "orchard_bench: %s\n", what.c_str()); }
+
+/// Play without drawing beside Box2D alone, drawing at the small phone and the saved game, all on
+/// one full box; drawing at the large phone on a box of its own; then the pile of 1,000 bodies.
+void MeasurePlay(Figures& figures) {
+    BodyPileSetup pile;
+    {
+        Progress("filling the box at " + kSmallPhone.Name());
+        FullGameBox box(kSmallPhone);
+        pile = BodyPileSetupOf(box.Data());
+        Progress("play beside Box2D alone");
+        figures.play = CompareWithRawBox2d(box.Engine(), {});
+        figures.fruits = box.Game().FruitsInBox();
+        Progress("drawn frames at " + kSmallPhone.Name());
+        figures.smallPhoneDrawn = TimeDrawnFrames(box.Engine());
+        box.CheckNoGameLost();
+        Progress("saving and restoring the box");
+        figures.saveLoad = TimeSaveAndLoad(box);
     }
+    {
+        Progress("filling the box at " + kLargePhone.Name());
+        FullGameBox box(kLargePhone);
+        Progress("drawn frames at " + kLargePhone.Name());
+        figures.largePhoneDrawn = TimeDrawnFrames(box.Engine());
+        box.CheckNoGameLost();
+    }
+    Progress("1,000 bodies beside Box2D alone");
+    figures.pileRatio = CompareBodyPileWithRawBox2d(pile).ratio;
 }
 
-double AverageFrameMicroseconds(engine::Engine& engine, int frames) {
-    const Clock::time_point start = Clock::now();
-    for (int i = 0; i < frames; ++i) engine.Frame();
-    return MicrosecondsSince(start) / frames;
+ChildFigures MeasureChildRuns() {
+    ChildFigures figures;
+    Progress("120 s of headless autoplay at " + kSmallPhone.Name());
+    figures.smallPhone = RunAutoplay(kSmallPhone);
+    Progress("120 s of headless autoplay at " + kLargePhone.Name());
+    figures.largePhone = RunAutoplay(kLargePhone);
+    Progress("cold starts");
+    figures.coldStartMilliseconds = ColdStartMilliseconds();
+    return figures;
+}
+
+/// `value` to `digits` decimals, so the line does not carry timer noise.
+double Rounded(double value, int digits) {
+    const double scale = std::pow(10.0, digits);
+    return std::round(value * scale) / scale;
+}
+
+std::string Line(const Figures& figures) {
+    orchard::RunSummary summary;
+    summary.Set("frame_us", Rounded(figures.play.frameMicroseconds, 1));
+    summary.Set("box2d_ratio", Rounded(figures.play.ratio, 2));
+    summary.Set("box2d_ratio_1000", Rounded(figures.pileRatio, 2));
+    summary.Set("frame_draw_us_" + kSmallPhone.Name(), Rounded(figures.smallPhoneDrawn.frameMicroseconds, 1));
+    summary.Set("frame_draw_us_" + kLargePhone.Name(), Rounded(figures.largePhoneDrawn.frameMicroseconds, 1));
+    summary.Set("allocs_per_frame", Rounded(figures.play.allocationsPerFrame, 4));
+    // The worse of the two sizes: the goal holds for both.
+    summary.Set("allocs_per_frame_draw", Rounded(std::max(figures.smallPhoneDrawn.allocationsPerFrame, figures.largePhoneDrawn.allocationsPerFrame), 4));
+    summary.Set("save_us", Rounded(figures.saveLoad.save, 1));
+    summary.Set("load_us", Rounded(figures.saveLoad.load, 1));
+    if (figures.children) {
+        summary.Set("peak_rss_mib", Rounded(figures.children->largePhone.peakRssMib, 1));
+        summary.Set("realtime_x_" + kSmallPhone.Name(), Rounded(figures.children->smallPhone.realtimeFactor, 1));
+        summary.Set("realtime_x_" + kLargePhone.Name(), Rounded(figures.children->largePhone.realtimeFactor, 1));
+        summary.Set("cold_start_ms", Rounded(figures.children->coldStartMilliseconds, 1));
+    }
+    summary.Set("fruits", figures.fruits);
+    return summary.Line();
 }
 
 }  // namespace
 
-int main() {
-    engine::Log::SetEchoToStandardError(false);
-    std::string folder = (std::filesystem::temp_directory_path() / "orchard-bench-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) return 1;
-
-    engine::EngineOptions options;
-    options.headless = true;
-    options.seed = 7;
-    options.dataFolder = folder;
-    options.assetFolders = {ORCHARD_ART_DIR, ORCHARD_DATA_DIR};
-    engine::Engine engine(options);
-    if (!engine.Ok()) return 1;
-    orchard::DesignerData data;
-    data.Load();
-    orchard::RegisterInGameScene(engine.GetScenes(), data);
-    engine.GetScenes().LoadScene(orchard::kInGameSceneName);
-    engine.Frame();
-    orchard::GameManager& game = *orchard::GameManager::Instance();
-    engine::Random random(11);
-    FillBox(game, random);
-    engine.GetScenes().CreateObject("Autoplayer").AddComponent<orchard::Autoplayer>(3);
-
-    engine.SetDrawing(false);
-    for (int i = 0; i < kSettleFrames; ++i) engine.Frame();
-    const std::uint64_t allocationsBefore = orchard::bench::AllocationCount();
-    const double frameMicroseconds = AverageFrameMicroseconds(engine, kMeasuredFrames);
-    const double allocationsPerFrame = static_cast<double>(orchard::bench::AllocationCount() - allocationsBefore) / kMeasuredFrames;
-    const int fruits = game.FruitsInBox();
-
-    engine.SetDrawing(true);
-    const std::uint64_t drawAllocationsBefore = orchard::bench::AllocationCount();
-    const double drawFrameMicroseconds = AverageFrameMicroseconds(engine, kDrawnFrames);
-    const double drawAllocationsPerFrame = static_cast<double>(orchard::bench::AllocationCount() - drawAllocationsBefore) / kDrawnFrames;
-
-    Clock::time_point start = Clock::now();
-    for (int i = 0; i < kSaveRepeats; ++i) game.Save();
-    const double saveMicroseconds = MicrosecondsSince(start) / kSaveRepeats;
-
-    double loadMicroseconds = 0.0;
-    for (int i = 0; i < kLoadRepeats; ++i) {
-        orchard::Fruit::Clear();
-        game.SetCurrentFruit(nullptr);
-        start = Clock::now();
-        game.Load();
-        loadMicroseconds += MicrosecondsSince(start);
+int main(int argc, char** argv) {
+    bool childRuns = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--skip-child-runs") {
+            childRuns = false;
+        } else {
+            std::fprintf(stderr,
+                         "usage: orchard_bench [--skip-child-runs]\n"
+                         "  --skip-child-runs  leave out the runs of the game binary: peak_rss_mib, realtime_x_*, cold_start_ms\n");
+            return argument == "--help" ? 0 : 2;
+        }
     }
-    loadMicroseconds /= kLoadRepeats;
-
-    orchard::RunSummary summary;
-    summary.Set("frame_us", std::round(frameMicroseconds * 10.0) / 10.0);
-    summary.Set("frame_draw_us", std::round(drawFrameMicroseconds * 10.0) / 10.0);
-    summary.Set("allocs_per_frame", allocationsPerFrame);
-    summary.Set("allocs_per_frame_draw", drawAllocationsPerFrame);
-    summary.Set("save_us", std::round(saveMicroseconds * 10.0) / 10.0);
-    summary.Set("load_us", std::round(loadMicroseconds * 10.0) / 10.0);
-    summary.Set("fruits", fruits);
-    std::printf("%s\n", summary.Line().c_str());
-
-    engine.GetScenes().DestroyAll();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    return 0;
+    engine::Log::SetEchoToStandardError(false);
+    try {
+        Figures figures;
+        MeasurePlay(figures);
+        if (childRuns) figures.children = MeasureChildRuns();
+        std::printf("%s\n", Line(figures).c_str());
+        return 0;
+    } catch (const Failure& failure) {
+        std::fprintf(stderr, "orchard_bench: %s\n", failure.what());
+        return 1;
+    }
 }

@@ -1,6 +1,7 @@
 #include "gameplay/GameManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ads/AdManager.h"
 #include "effects/ObjectShaker.h"
@@ -33,6 +34,8 @@ float GameManager::DropY() const { return setup_.dropline->Position().y; }
 float GameManager::DropLeftX() const { return setup_.dropLeft->Position().x; }
 float GameManager::DropRightX() const { return setup_.dropRight->Position().x; }
 float GameManager::BottomY() const { return setup_.bottomLine->Position().y; }
+
+float GameManager::AimStepNearest(float x) { return std::round(x * kAimStepsPerUnit) / kAimStepsPerUnit; }
 
 void GameManager::Start() {
     lastDropPosition_ = {lastPosition_.x, DropY(), 0.0f};
@@ -129,7 +132,7 @@ void GameManager::Aim(engine::Vector2 screenPosition) {
     const engine::Transform& held = curFruit_->GetTransform();
     const float parentScale = held.Parent() ? held.Parent()->LocalScale().x : 1.0f;
     const float radius = held.LocalScale().x * parentScale;
-    float x = lastPosition_.x;
+    float x = AimStepNearest(lastPosition_.x);
     // Left first, then right: in a box narrower than the fruit the right wall wins.
     if (x < DropLeftX() + radius) x = DropLeftX() + radius;
     if (x > DropRightX() - radius) x = DropRightX() - radius;

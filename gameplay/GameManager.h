@@ -51,6 +51,10 @@ public:
     static constexpr int kFramesPerSecond = 60;
     static constexpr const char* kGameDataKey = "GameData";
     static constexpr const char* kScoreLeaderboard = "score";
+    /// The aim moves in steps of 1/1024 world unit: finer than a pixel on any screen the runner
+    /// opens (at most about 450 pixels a unit), and far coarser than the rounding of a touch's trip
+    /// through a screen's pixels, so a touch aimed at a step aims at it on every screen size.
+    static constexpr float kAimStepsPerUnit = 1024.0f;
 
     /// The scene's objects and the shared data the controller works with.
     struct Setup {
@@ -108,6 +112,8 @@ public:
     [[nodiscard]] float DropLeftX() const;
     [[nodiscard]] float DropRightX() const;
     [[nodiscard]] float BottomY() const;
+    /// The aim step nearest to world x, where a touch there aims before the walls clamp it.
+    [[nodiscard]] static float AimStepNearest(float x);
     [[nodiscard]] Fruit* CurrentFruit() const { return curFruit_; }
     void SetCurrentFruit(Fruit* fruit) { curFruit_ = fruit; }
     [[nodiscard]] bool ReloadFlag() const { return reloadFlag_; }

@@ -59,7 +59,7 @@ float Autoplayer::ChooseDropX(const GameManager& game) {
     float bestX = 0.0f;
     float bestScore = -std::numeric_limits<float>::max();
     for (int i = 0; i < kCandidates; ++i) {
-        const float x = minX + (maxX - minX) * static_cast<float>(i) / (kCandidates - 1);
+        const float x = GameManager::AimStepNearest(minX + (maxX - minX) * static_cast<float>(i) / (kCandidates - 1));
         const Landing landing = LandingAt(x, radius, floorY, held);
         float score = -landing.height + random_.Range(0.0f, kTieJitter);
         if (landing.on) {
@@ -84,18 +84,22 @@ engine::Task Autoplayer::Co_Play() {
         const engine::Camera* camera = engine::Camera::Main();
         if (game == nullptr || camera == nullptr || game->CurrentFruit() == nullptr) continue;
         const float targetX = ChooseDropX(*game);
-        const float startX = game->LastDropPosition().x;
+        // From a step too, so every point of the slide lies apart from the last one on the screen
+        // and arrives as a move.
+        const float startX = GameManager::AimStepNearest(game->LastDropPosition().x);
         const float y = game->DropY();
         const auto screen = [&](float x) {
             const engine::Vector3 point = camera->WorldToScreenPoint({x, y, 0.0f});
             return engine::Vector2{point.x, point.y};
         };
         input.PressFinger(kFingerId, screen(startX));
-        for (int frame = 1; frame <= kSlideFrames; ++frame) {
+        for (int frame = 1; frame < kSlideFrames; ++frame) {
             co_await engine::NextFrame();
             const float t = static_cast<float>(frame) / kSlideFrames;
             input.MoveFinger(kFingerId, screen(startX + (targetX - startX) * t));
         }
+        co_await engine::NextFrame();
+        input.MoveFinger(kFingerId, screen(targetX));
         co_await engine::NextFrame();
         input.ReleaseFinger(kFingerId, screen(targetX));
     }

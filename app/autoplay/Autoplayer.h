@@ -14,7 +14,9 @@ class GameManager;
 /// A built-in player for demos and long runs: it looks at the box, picks where the held fruit
 /// should land (on a fruit of its own kind if it can, low in the box, away from the deadline),
 /// then touches the screen, slides to that spot and lets go, pausing between drops like a
-/// person would. It plays only through injected touches, as a finger would.
+/// person would. It plays only through injected touches, as a finger would. It aims at the
+/// game's aim steps, which a touch reaches however the screen's pixels round it, so a seed plays
+/// the same game at every screen size.
 class Autoplayer : public engine::Component {
 public:
     static constexpr float kShortestThought = 0.5f;
@@ -30,7 +32,7 @@ protected:
 
 private:
     engine::Task Co_Play();
-    /// The world x where the held fruit should be dropped.
+    /// The world x, an aim step, where the held fruit should be dropped.
     [[nodiscard]] float ChooseDropX(const GameManager& game);
 
     engine::Random random_;

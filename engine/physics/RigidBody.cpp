@@ -84,6 +84,8 @@ float RigidBody::Mass() const { return body_ != nullptr ? body_->GetMass() : 0.0
 
 bool RigidBody::IsSimulated() const { return body_ != nullptr && body_->IsEnabled(); }
 
+bool RigidBody::IsAwake() const { return IsSimulated() && body_->IsAwake(); }
+
 void RigidBody::SetSimulated(bool simulated) {
     simulated_ = simulated;
     ApplySimulationState();

@@ -58,6 +58,8 @@ public:
     [[nodiscard]] float Mass() const;
     /// Whether the body is in the world now: enabled on an active object, simulation switched on.
     [[nodiscard]] bool IsSimulated() const;
+    /// False while the physics has it asleep: at rest, with all it rests on, until something touches it.
+    [[nodiscard]] bool IsAwake() const;
     /// Switching simulation off takes the body out of the world as disabling would, keeping the
     /// component enabled.
     void SetSimulated(bool simulated);

@@ -114,6 +114,21 @@ TEST_F(GameManager, AimKeepsTheHeldFruitInsideTheWalls) {
     }
 }
 
+TEST_F(GameManager, AimTakesTheNearestAimStep) {
+    constexpr float kStep = 1.0f / orchard::GameManager::kAimStepsPerUnit;
+    constexpr float kOnAStep = 512.0f * kStep;
+    const orchard::Fruit& held = *Game().CurrentFruit();
+    for (const float offset : {0.4f * kStep, -0.4f * kStep, 0.0f}) {
+        SCOPED_TRACE(offset);
+        harness.Input().PressFinger(0, ScreenOf({kOnAStep + offset, Game().DropY()}));
+        harness.StepFrames(2);
+        EXPECT_EQ(held.GetTransform().Position().x, kOnAStep);
+        EXPECT_EQ(Game().LastDropPosition().x, kOnAStep);
+        harness.Input().CancelFinger(0);
+        harness.StepFrames(1);
+    }
+}
+
 TEST_F(GameManager, EveryPauseNeedsItsOwnResume) {
     Game().Pause();
     Game().Pause();

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "app/PlaySummary.h"
+#include "app/RunSummary.h"
+#include "app/autoplay/Autoplayer.h"
+#include "gameplay/DesignerData.h"
+#include "gameplay/Fruit.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/scene/InGameScene.h"
+#include "tests/common/EngineHarness.h"
+
+namespace {
+
+constexpr std::uint64_t kPlayerSeed = 5;
+// Long enough for the box to fill, merges to cascade and a last-bit difference in any aim to have
+// grown into a different game.
+constexpr double kPlaySeconds = 60.0;
+
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+};
+
+/// The game the built-in player plays from a fresh start at `size`, drawing off: the run's figures
+/// and every fruit in play, its kind, place and turn, exactly.
+nlohmann::json PlayedGame(ScreenSize size) {
+    orchard::testing::EngineHarness harness(orchard::testing::ScreenOptions(size.width, size.height));
+    harness.Engine().SetDrawing(false);
+    orchard::DesignerData data;
+    data.Load();
+    orchard::RegisterInGameScene(harness.Scenes(), data);
+    harness.Scenes().LoadScene(orchard::kInGameSceneName);
+    harness.Spawn<orchard::Autoplayer>("Autoplayer", kPlayerSeed);
+    harness.StepSeconds(kPlaySeconds);
+
+    orchard::RunSummary summary;
+    orchard::AddPlayFigures(summary);
+    nlohmann::json game = nlohmann::json::parse(summary.Line());
+    for (const orchard::Fruit* fruit : orchard::Fruit::ActivatedFruits()) {
+        const engine::Transform& transform = fruit->GetTransform();
+        game["box"].push_back({static_cast<int>(fruit->Kind()), transform.Position().x, transform.Position().y, transform.Rotation()});
+    }
+    harness.Scenes().DestroyAll();
+    return game;
+}
+
+TEST(Autoplayer, PlaysTheSameGameAtEveryScreenSize) {
+    const nlohmann::json reference = PlayedGame({540, 960});
+    ASSERT_GE(reference["drops"].get<int>(), 20) << "the player hardly played, so the sizes were not compared on a game";
+    ASSERT_GE(reference["merges"].get<int>(), 5);
+    for (const ScreenSize size : {ScreenSize{1080, 2400}, ScreenSize{1440, 3200}, ScreenSize{1170, 2532}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        EXPECT_EQ(PlayedGame(size).dump(), reference.dump());
+    }
+}
+
+}  // namespace
