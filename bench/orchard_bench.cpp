@@ -130,8 +130,10 @@ int main(int argc, char** argv) {
     engine::Log::SetEchoToStandardError(false);
     try {
         Figures figures;
-        MeasurePlay(figures);
+        // The game runs come first: a child started from this process counts this process's
+        // own peak memory until it starts the game, so it must start while that is still small.
         if (childRuns) figures.children = MeasureChildRuns();
+        MeasurePlay(figures);
         std::printf("%s\n", Line(figures).c_str());
         return 0;
     } catch (const Failure& failure) {
