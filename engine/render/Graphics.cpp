@@ -152,15 +152,15 @@ void Graphics::Draw(const SpriteRenderer& renderer, const Camera& camera) {
     const Affine2 view{pixelsPerUnit, 0.0f, 0.0f, pixelsPerUnit, static_cast<float>(width_) * 0.5f - eye.x * pixelsPerUnit,
                        static_cast<float>(height_) * 0.5f - eye.y * pixelsPerUnit};
     const Affine2 toScreen = view.Then(renderer.GetTransform().LocalToWorld()).Then(flip);
-    Submit(*sprite->texture, sprite->region, toScreen, local, tint.WithAlpha(alpha), renderer.AdditionalColor());
+    Submit(*sprite->texture, sprite->region, toScreen, local, tint.WithAlpha(alpha), renderer.AdditionalColor(), &renderer);
 }
 
 void Graphics::DrawQuad(const Sprite& sprite, Rect source, const Affine2& toScreen, Rect local, Color tint) {
     if (!sprite.texture || tint.a <= 0.0f || local.width <= 0.0f || local.height <= 0.0f) return;
-    Submit(*sprite.texture, source, toScreen, local, tint, Color::Clear());
+    Submit(*sprite.texture, source, toScreen, local, tint, Color::Clear(), nullptr);
 }
 
-void Graphics::Submit(const Texture& texture, Rect source, const Affine2& toScreen, Rect local, Color tint, Color additional) {
+void Graphics::Submit(const Texture& texture, Rect source, const Affine2& toScreen, Rect local, Color tint, Color additional, const void* owner) {
     if (!frameOpen_ || source.width <= 0.0f || source.height <= 0.0f) return;
     if (clip_ && clip_->Empty()) return;
     // Texture pixels (rows down) onto the local rectangle (y up), then to screen pixels, then to
@@ -176,6 +176,7 @@ void Graphics::Submit(const Texture& texture, Rect source, const Affine2& toScre
     quad.tint = tint;
     quad.additional = additional.WithAlpha(0.0f);
     quad.clip = clip_;
+    quad.owner = owner;
     renderer_->Draw(quad);
 }
 

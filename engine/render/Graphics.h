@@ -108,8 +108,8 @@ private:
     /// The output pixels of a screen region of the frame as the game stands now.
     [[nodiscard]] PixelRect CurrentFrameRegion(std::optional<Rect> region);
     /// Sends the `source` region of a texture, laid over `local` of a space `toScreen` maps to
-    /// screen pixels, to the renderer.
-    void Submit(const Texture& texture, Rect source, const Affine2& toScreen, Rect local, Color tint, Color additional);
+    /// screen pixels, to the renderer, on behalf of `owner` (see `Quad::owner`).
+    void Submit(const Texture& texture, Rect source, const Affine2& toScreen, Rect local, Color tint, Color additional, const void* owner);
 
     std::unique_ptr<Renderer> renderer_;
     bool software_;

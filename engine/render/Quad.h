@@ -42,6 +42,9 @@ struct Quad {
     Color additional = Color::Clear();
     /// Output pixels outside it stay untouched.
     std::optional<PixelRect> clip;
+    /// Who draws it, when one thing draws it frame after frame (a sprite renderer), so a renderer
+    /// can keep one picture per owner; null for pieces of the interface.
+    const void* owner = nullptr;
 
     [[nodiscard]] bool Brightens() const { return additional.r > 0.0f || additional.g > 0.0f || additional.b > 0.0f; }
     friend bool operator==(const Quad&, const Quad&) = default;

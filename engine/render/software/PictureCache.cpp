@@ -29,13 +29,20 @@ std::uint64_t PictureKey::Hash() const {
 
 PictureCache::PictureCache(std::size_t byteBudget) : slots_(2 * kEntryCount, kEmptySlot), budget_(byteBudget) { entries_.reserve(kEntryCount); }
 
-PictureCache::Picture PictureCache::Find(const PictureKey& key, int width, int height, bool& fresh) {
-    const std::uint64_t hash = key.Hash();
+PictureCache::Picture PictureCache::Find(const void* owner, const PictureKey& key, int width, int height, int roomPixels, int roomRows,
+                                         bool& fresh) {
+    const std::uint64_t hash = owner != nullptr ? Mix(0, reinterpret_cast<std::uintptr_t>(owner)) : key.Hash();
     const auto pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    std::int32_t index = Lookup(key, hash);
+    std::int32_t index = Lookup(owner, key, hash);
     fresh = index == kEmptySlot;
-    if (fresh) {
-        index = ChooseVictim(pixelCount);
+    if (!fresh && !(entries_[static_cast<std::size_t>(index)].key == key)) {
+        // The owner's look changed: its picture is made again where it is.
+        Entry& entry = entries_[static_cast<std::size_t>(index)];
+        entry.key = key;
+        Resize(entry, width, height, roomPixels, roomRows);
+        fresh = true;
+    } else if (fresh) {
+        index = ChooseVictim(pixelCount, static_cast<std::size_t>(height));
         if (index == kEmptySlot) {
             // Every picture is drawn this frame or the last, which will likely draw them again.
             if (entries_.size() == kEntryCount) return {};
@@ -46,9 +53,10 @@ PictureCache::Picture PictureCache::Find(const PictureKey& key, int width, int h
         }
         Entry& entry = entries_[static_cast<std::size_t>(index)];
         entry.key = key;
+        entry.owner = owner;
         entry.hash = hash;
         entry.used = true;
-        Resize(entry, width, height);
+        Resize(entry, width, height, roomPixels, roomRows);
         Insert(index);
     }
     Entry& entry = entries_[static_cast<std::size_t>(index)];
@@ -89,13 +97,13 @@ void PictureCache::Clear() {
     bytes_ = 0;
 }
 
-std::int32_t PictureCache::Lookup(const PictureKey& key, std::uint64_t hash) const {
+std::int32_t PictureCache::Lookup(const void* owner, const PictureKey& key, std::uint64_t hash) const {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const std::int32_t index = slots_[slot];
         if (index == kEmptySlot) return kEmptySlot;
         const Entry& entry = entries_[static_cast<std::size_t>(index)];
-        if (entry.hash == hash && entry.key == key) return index;
+        if (entry.hash == hash && entry.owner == owner && (owner != nullptr || entry.key == key)) return index;
     }
 }
 
@@ -122,7 +130,7 @@ void PictureCache::Erase(std::int32_t index) {
     slots_[slot] = kEmptySlot;
 }
 
-std::int32_t PictureCache::ChooseVictim(std::size_t pixelCount) const {
+std::int32_t PictureCache::ChooseVictim(std::size_t pixelCount, std::size_t rowCount) const {
     // Among pictures drawn neither in this frame nor the last: the smallest storage that fits,
     // else the oldest.
     std::int32_t bestFit = kEmptySlot;
@@ -131,7 +139,7 @@ std::int32_t PictureCache::ChooseVictim(std::size_t pixelCount) const {
         const Entry& entry = entries_[i];
         if (!IsStale(entry)) continue;
         const auto index = static_cast<std::int32_t>(i);
-        if (entry.pixels.capacity() >= pixelCount &&
+        if (entry.pixels.capacity() >= pixelCount && entry.spans.capacity() >= rowCount &&
             (bestFit == kEmptySlot || entry.pixels.capacity() < entries_[static_cast<std::size_t>(bestFit)].pixels.capacity())) {
             bestFit = index;
         }
@@ -140,8 +148,15 @@ std::int32_t PictureCache::ChooseVictim(std::size_t pixelCount) const {
     return bestFit != kEmptySlot ? bestFit : oldest;
 }
 
-void PictureCache::Resize(Entry& entry, int width, int height) {
+void PictureCache::Resize(Entry& entry, int width, int height, int roomPixels, int roomRows) {
     const std::size_t before = entry.pixels.capacity() + entry.spans.capacity();
+    // Storage that must grow at least doubles, so a picture growing frame by frame (a fruit
+    // popping in) makes new storage only a few times.
+    const auto grow = [](std::vector<std::uint32_t>& storage, std::size_t needed) {
+        if (storage.capacity() < needed) storage.reserve(std::max(needed, 2 * storage.capacity()));
+    };
+    grow(entry.pixels, static_cast<std::size_t>(std::max(roomPixels, width * height)));
+    grow(entry.spans, static_cast<std::size_t>(std::max(roomRows, height)));
     entry.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     entry.spans.resize(static_cast<std::size_t>(height));
     bytes_ += (entry.pixels.capacity() + entry.spans.capacity() - before) * sizeof(std::uint32_t);

@@ -37,8 +37,11 @@ public:
     };
 
     /// The picture of `key`; `fresh` says whether its pixels and spans are yet to be made by the
-    /// caller. Null pixels when there is no room for it this frame.
-    [[nodiscard]] Picture Find(const PictureKey& key, int width, int height, bool& fresh);
+    /// caller. Null pixels when there is no room for it this frame. With an `owner` (a sprite
+    /// renderer), the owner has one picture, made again in place when its key changes: a rolling
+    /// fruit reuses its own storage, which is made with room for `roomPixels` and `roomRows`
+    /// (the picture at its largest turn). Without one, equal keys share a picture.
+    [[nodiscard]] Picture Find(const void* owner, const PictureKey& key, int width, int height, int roomPixels, int roomRows, bool& fresh);
     /// Ends a frame: pictures drawn in it become the most recent, and storage past the budget is
     /// given back, oldest first.
     void EndFrame();
@@ -51,6 +54,8 @@ public:
 private:
     struct Entry {
         PictureKey key;
+        const void* owner = nullptr;
+        // What the index files it under: its owner's, or its key's when it has none.
         std::uint64_t hash = 0;
         std::vector<std::uint32_t> pixels;
         std::vector<std::uint32_t> spans;
@@ -60,13 +65,13 @@ private:
 
     static constexpr std::int32_t kEmptySlot = -1;
 
-    [[nodiscard]] std::int32_t Lookup(const PictureKey& key, std::uint64_t hash) const;
+    [[nodiscard]] std::int32_t Lookup(const void* owner, const PictureKey& key, std::uint64_t hash) const;
     void Insert(std::int32_t entry);
     void Erase(std::int32_t entry);
-    [[nodiscard]] std::int32_t ChooseVictim(std::size_t pixelCount) const;
+    [[nodiscard]] std::int32_t ChooseVictim(std::size_t pixelCount, std::size_t rowCount) const;
     /// Drawn neither in the current frame nor the one before it.
     [[nodiscard]] bool IsStale(const Entry& entry) const { return entry.lastFrame + 1 < frame_; }
-    void Resize(Entry& entry, int width, int height);
+    void Resize(Entry& entry, int width, int height, int roomPixels, int roomRows);
 
     std::vector<Entry> entries_;
     // Open addressing with linear probing over entry indices; twice the entries, a power of two.

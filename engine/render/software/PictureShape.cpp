@@ -38,6 +38,8 @@ PictureShape UprightShape(const Quad& quad) {
     shape.texelFromPicture = {mirrorX ? -texelsPerPixelX : texelsPerPixelX, 0.0f, 0.0f, mirrorY ? -texelsPerPixelY : texelsPerPixelY,
                               mirrorX ? s.x + s.width : s.x, mirrorY ? s.y + s.height : s.y};
     shape.texelsPerPixel = TexelsPerPixel(shape.texelFromPicture);
+    shape.mostPixelsAtAnyTurn = shape.place.width * shape.place.height;
+    shape.mostRowsAtAnyTurn = shape.place.height;
     shape.steps[0] = mirrorX ? -1 : 1;
     shape.steps[3] = mirrorY ? -1 : 1;
     return shape;
@@ -75,6 +77,12 @@ PictureShape TurnedShape(const Quad& quad) {
     const int offsetY = static_cast<int>(std::floor(minY));
     shape.place = {Round(centre.x) + offsetX, Round(centre.y) + offsetY, static_cast<int>(std::ceil(maxX)) - offsetX,
                    static_cast<int>(std::ceil(maxY)) - offsetY};
+    // Turned any way, the picture stays inside the circle through its corners.
+    const float reach = std::max(std::hypot(linear.a * halfWidth + linear.c * halfHeight, linear.b * halfWidth + linear.d * halfHeight),
+                                 std::hypot(linear.a * halfWidth - linear.c * halfHeight, linear.b * halfWidth - linear.d * halfHeight));
+    const int side = static_cast<int>(std::ceil(2.0f * reach)) + 2;
+    shape.mostRowsAtAnyTurn = std::max(side, shape.place.height);
+    shape.mostPixelsAtAnyTurn = std::max(side * side, shape.place.width * shape.place.height);
     const Affine2 inverse = linear.Inverse();
     const Vector2 corner = inverse.ApplyToDirection({static_cast<float>(offsetX), static_cast<float>(offsetY)});
     shape.texelFromPicture = {inverse.a, inverse.b, inverse.c, inverse.d, centreTexel.x + corner.x, centreTexel.y + corner.y};

@@ -21,6 +21,11 @@ struct PictureShape {
     Affine2 texelFromPicture;
     /// Texture pixels per picture pixel along the axis that shrinks most (below 1 it enlarges).
     float texelsPerPixel = 1.0f;
+    /// Pixels the picture would need at the turn that needs most (its place's own for an upright
+    /// one), so storage made for one turn of a rolling fruit serves every other.
+    int mostPixelsAtAnyTurn = 0;
+    /// Rows likewise.
+    int mostRowsAtAnyTurn = 0;
     /// The turn and scale as rounded; equal steps give equal pictures.
     std::int32_t steps[4] = {0, 0, 0, 0};
 

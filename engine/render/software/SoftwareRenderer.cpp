@@ -23,7 +23,7 @@ constexpr std::size_t kExpectedQuads = 1024;
 constexpr int kLargestKeptShareOfScreen = 4;
 // What pictures not drawn in the current frame may hold, in screens' worth of pixels: room for
 // the pictures of a turning fruit to be replaced in place, and a bound on memory.
-constexpr float kPictureBudgetInScreens = 1.5f;
+constexpr float kPictureBudgetInScreens = 3.0f;
 constexpr std::size_t kSmallestPictureBudget = 4u << 20;
 
 [[nodiscard]] std::uint32_t Byte(float channel) { return static_cast<std::uint32_t>(std::lround(Clamp01(channel) * 255.0f)); }
@@ -216,7 +216,7 @@ void SoftwareRenderer::DrawInto(const Quad& quad, std::vector<std::uint32_t>& ta
     key.width = shape.place.width;
     key.height = shape.place.height;
     bool fresh = false;
-    const PictureCache::Picture picture = pictures_.Find(key, shape.place.width, shape.place.height, fresh);
+    const PictureCache::Picture picture = pictures_.Find(quad.owner, key, shape.place.width, shape.place.height, shape.mostPixelsAtAnyTurn, shape.mostRowsAtAnyTurn, fresh);
     if (picture.pixels == nullptr) {
         DrawDirect(quad, shape, visible, modulation, target);
         return;
