@@ -23,7 +23,7 @@ constexpr std::size_t kExpectedQuads = 1024;
 constexpr int kLargestKeptShareOfScreen = 4;
 // What pictures not drawn in the current frame may hold, in screens' worth of pixels: room for
 // the pictures of a turning fruit to be replaced in place, and a bound on memory.
-constexpr float kPictureBudgetInScreens = 3.0f;
+constexpr float kPictureBudgetInScreens = 1.5f;
 constexpr std::size_t kSmallestPictureBudget = 4u << 20;
 
 [[nodiscard]] std::uint32_t Byte(float channel) { return static_cast<std::uint32_t>(std::lround(Clamp01(channel) * 255.0f)); }
