@@ -14,9 +14,7 @@ namespace {
 // 1.4 texels per pixel, bilinear sampling neither blurs nor shimmers visibly.
 constexpr float kSqrtTwo = 1.41421356f;
 
-[[nodiscard]] std::uint32_t Fraction256(float t) { return static_cast<std::uint32_t>(Clamp01(t) * 256.0f + 0.5f); }
-
-/// Between two premultiplied pixels, `t` 256ths of the way to `b`, two channels at a time.
+/// Between two premultiplied pixels, `t` 256ths of the way to `b` (0 to 255), two channels at a time.
 [[nodiscard]] std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t t) {
     const std::uint32_t s = 256 - t;
     const std::uint32_t redBlue = (((a & 0x00ff00ffu) * s + (b & 0x00ff00ffu) * t) >> 8) & 0x00ff00ffu;
@@ -50,34 +48,38 @@ Rasterizer::Rasterizer(const Texture& texture, Rect source, const PictureShape& 
 
 }
 
-bool Rasterizer::Sample(float u, float v, std::uint32_t& pixel) const {
-    if (u < left_ || u >= right_ || v < top_ || v >= bottom_) return false;
-    // Between the four nearest texel centres, never reading outside the region, so pieces cut
-    // from one texture do not bleed into each other.
-    const float x = u - 0.5f;
-    const float y = v - 0.5f;
-    const float floorX = std::floor(x);
-    const float floorY = std::floor(y);
-    const std::uint32_t fx = Fraction256(x - floorX);
-    const std::uint32_t fy = Fraction256(y - floorY);
-    const int column = static_cast<int>(floorX);
-    const int row = static_cast<int>(floorY);
-    const int x0 = std::clamp(column, firstColumn_, lastColumn_);
-    const int x1 = std::clamp(column + 1, firstColumn_, lastColumn_);
-    const std::uint32_t* above = pixels_ + static_cast<std::ptrdiff_t>(std::clamp(row, firstRow_, lastRow_)) * stride_;
-    const std::uint32_t* below = pixels_ + static_cast<std::ptrdiff_t>(std::clamp(row + 1, firstRow_, lastRow_)) * stride_;
-    pixel = Lerp(Lerp(above[x0], above[x1], fx), Lerp(below[x0], below[x1], fx), fy);
-    return true;
-}
-
 void Rasterizer::RenderRow(int row, int column, int count, std::uint32_t* out) const {
-    // Texel coordinates step by the map's first column from one pixel centre to the next.
-    Vector2 texel = map_.Apply({static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f});
-    const Vector2 step{map_.a, map_.b};
-    for (int i = 0; i < count; ++i) {
-        std::uint32_t pixel = 0;
-        out[i] = Sample(texel.x, texel.y, pixel) ? pixel : 0;
-        texel = texel + step;
+    // Texel coordinates in 1/65536ths, stepping by the map's first column from one pixel centre
+    // to the next; every level is far smaller than the 32768 texels this can address. Sampling
+    // happens between the four nearest texel centres (hence the half texel), never reading
+    // outside the region, so pieces cut from one texture do not bleed into each other.
+    constexpr float kOne = 65536.0f;
+    const Vector2 start = map_.Apply({static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f});
+    auto u = static_cast<std::int32_t>(std::floor(start.x * kOne));
+    auto v = static_cast<std::int32_t>(std::floor(start.y * kOne));
+    const auto stepU = static_cast<std::int32_t>(std::lround(map_.a * kOne));
+    const auto stepV = static_cast<std::int32_t>(std::lround(map_.b * kOne));
+    const auto left = static_cast<std::int32_t>(std::ceil(left_ * kOne));
+    const auto right = static_cast<std::int32_t>(std::ceil(right_ * kOne));
+    const auto top = static_cast<std::int32_t>(std::ceil(top_ * kOne));
+    const auto bottom = static_cast<std::int32_t>(std::ceil(bottom_ * kOne));
+    for (int i = 0; i < count; ++i, u += stepU, v += stepV) {
+        if (u < left || u >= right || v < top || v >= bottom) {
+            out[i] = 0;
+            continue;
+        }
+        const std::int32_t x = u - 32768;
+        const std::int32_t y = v - 32768;
+        const int column0 = x >> 16;
+        const int row0 = y >> 16;
+        const auto fx = static_cast<std::uint32_t>((x >> 8) & 0xff);
+        const auto fy = static_cast<std::uint32_t>((y >> 8) & 0xff);
+        const int x0 = std::clamp(column0, firstColumn_, lastColumn_);
+        const int x1 = std::clamp(column0 + 1, firstColumn_, lastColumn_);
+        const std::uint32_t* above = pixels_ + static_cast<std::ptrdiff_t>(std::clamp(row0, firstRow_, lastRow_)) * stride_;
+        const std::uint32_t* below = pixels_ + static_cast<std::ptrdiff_t>(std::clamp(row0 + 1, firstRow_, lastRow_)) * stride_;
+        const std::uint32_t p00 = above[x0], p10 = above[x1], p01 = below[x0], p11 = below[x1];
+        out[i] = (p00 | p10 | p01 | p11) == 0 ? 0 : Lerp(Lerp(p00, p10, fx), Lerp(p01, p11, fx), fy);
     }
 }
 

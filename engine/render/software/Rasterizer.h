@@ -22,8 +22,6 @@ public:
     void RenderRow(int row, int column, int count, std::uint32_t* out) const;
 
 private:
-    /// The texel colour at point (u, v) of the chosen level, or false outside the region.
-    bool Sample(float u, float v, std::uint32_t& pixel) const;
 
     const std::uint32_t* pixels_;
     int stride_;
