@@ -77,7 +77,14 @@ void FruitSettings::LoadSkin(int skin) {
     const SkinFiles& files = skinFiles_[static_cast<std::size_t>(skin)];
     const engine::Vector2 facePivot{(0.5f - faceArea_.x) / faceArea_.width, (0.5f - faceArea_.y) / faceArea_.height};
     const float faceWidth = kPictureSpan * faceArea_.width;
-    // The new pictures load before the old ones go, so pictures both skins share stay loaded.
+    // The new pictures load before the old ones go, so pictures both skins share stay loaded;
+    // they are decoded together first, which spreads the work over the machine's cores.
+    std::vector<std::filesystem::path> pictures;
+    for (std::size_t kind = 0; kind < data_.size(); ++kind) {
+        pictures.emplace_back(PictureOf(files.body, static_cast<int>(kind)));
+        for (const std::string& face : files.faces) pictures.emplace_back(PictureOf(face, static_cast<int>(kind)));
+    }
+    const auto decoded = engine::LoadTextureAssets(pictures);
     std::vector<FruitSkinData> looks;
     looks.reserve(data_.size());
     for (std::size_t kind = 0; kind < data_.size(); ++kind) {

@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "engine/Services.h"
 #include "engine/core/Assert.h"
@@ -64,20 +66,52 @@ Graphics::~Graphics() {
 std::shared_ptr<const Texture> Graphics::LoadTexture(const std::filesystem::path& file) {
     const std::string key = file.lexically_normal().string();
     if (auto cached = textures_[key].lock()) return cached;
-    SDL_Surface* loaded = IMG_Load(key.c_str());
+    return MakeTexture(file, DecodePng(key));
+}
+
+std::vector<std::shared_ptr<const Texture>> Graphics::LoadTextures(const std::vector<std::filesystem::path>& files) {
+    std::vector<std::shared_ptr<const Texture>> textures(files.size());
+    std::vector<std::string> keys(files.size());
+    std::vector<SDL_Surface*> decoded(files.size(), nullptr);
+    std::vector<std::size_t> wanted;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        keys[i] = files[i].lexically_normal().string();
+        textures[i] = textures_[keys[i]].lock();
+        if (!textures[i]) wanted.push_back(i);
+    }
+    // Decoding (zlib inflating) is most of the cost of loading and each file is separate, so the
+    // machine's cores share it; textures are made here, on the main thread, as renderers need.
+    std::atomic<std::size_t> next{0};
+    const auto decode = [&] {
+        for (std::size_t at = next++; at < wanted.size(); at = next++) decoded[wanted[at]] = DecodePng(keys[wanted[at]]);
+    };
+    const std::size_t helpers = std::min<std::size_t>(wanted.size(), std::max(1u, std::thread::hardware_concurrency())) - (wanted.empty() ? 0 : 1);
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(decode);
+    decode();
+    for (std::thread& thread : threads) thread.join();
+    for (const std::size_t i : wanted) textures[i] = MakeTexture(files[i], decoded[i]);
+    return textures;
+}
+
+SDL_Surface* Graphics::DecodePng(const std::string& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
     // Pictures with alpha decode as RGBA already; only others are converted.
     SDL_Surface* rgba = loaded && loaded->format->format != SDL_PIXELFORMAT_RGBA32 ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : loaded;
     if (rgba != loaded) SDL_FreeSurface(loaded);
-    if (!rgba) {
-        Log::Error("Cannot load the picture {0}: {1}", key, SDL_GetError());
-        return nullptr;
-    }
+    if (!rgba) Log::Error("Cannot load the picture {0}: {1}", file, SDL_GetError());
+    return rgba;
+}
+
+std::shared_ptr<const Texture> Graphics::MakeTexture(const std::filesystem::path& file, SDL_Surface* rgba) {
+    if (!rgba) return nullptr;
     SDL_LockSurface(rgba);
     std::shared_ptr<const Texture> texture =
         renderer_->CreateTexture(PixelView{static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch}, file, false);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    if (texture) textures_[key] = texture;
+    if (texture) textures_[file.lexically_normal().string()] = texture;
     return texture;
 }
 
@@ -225,6 +259,16 @@ void Graphics::FinishFrame() {
     captures_.clear();
     if (drawnThisFrame_) renderer_->Present();
     drawnThisFrame_ = false;
+}
+
+std::vector<std::shared_ptr<const Texture>> LoadTextureAssets(const std::vector<std::filesystem::path>& relatives) {
+    std::vector<std::filesystem::path> files;
+    files.reserve(relatives.size());
+    for (const std::filesystem::path& relative : relatives) {
+        std::filesystem::path file = GetApplication().FindAsset(relative);
+        if (!file.empty()) files.push_back(std::move(file));
+    }
+    return GetGraphics().LoadTextures(files);
 }
 
 std::shared_ptr<const Sprite> LoadSpriteAsset(const std::filesystem::path& relative, float pixelsPerUnit, Vector2 pivot) {

@@ -15,6 +15,7 @@
 #include "engine/render/Quad.h"
 #include "engine/render/Sprite.h"
 
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace engine {
@@ -44,6 +45,10 @@ public:
     /// The texture in a PNG file, loaded once and shared; nullptr (and one error line) when
     /// the file cannot be read.
     std::shared_ptr<const Texture> LoadTexture(const std::filesystem::path& file);
+    /// The textures in several PNG files at once, decoded side by side on the machine's cores; a
+    /// nullptr (and one error line) for each that cannot be read. Loaded ones are shared with
+    /// `LoadTexture` while someone holds them.
+    std::vector<std::shared_ptr<const Texture>> LoadTextures(const std::vector<std::filesystem::path>& files);
     /// A sprite of the whole texture in `file`; nullptr when the file cannot be read.
     std::shared_ptr<const Sprite> LoadSprite(const std::filesystem::path& file, float pixelsPerUnit = 100.0f, Vector2 pivot = {0.5f, 0.5f});
     /// A texture from RGBA pixels made in code.
@@ -104,6 +109,10 @@ private:
     };
 
     Graphics(std::unique_ptr<Renderer> renderer, bool software);
+    /// The picture in a PNG file as RGBA32, or nullptr (one error line); any thread may call it.
+    static SDL_Surface* DecodePng(const std::string& file);
+    /// A texture of a decoded picture, which it frees, filed under its file for sharing.
+    std::shared_ptr<const Texture> MakeTexture(const std::filesystem::path& file, SDL_Surface* rgba);
     void Draw(const SpriteRenderer& renderer, const Camera& camera);
     /// The output pixels of a screen region of the frame as the game stands now.
     [[nodiscard]] PixelRect CurrentFrameRegion(std::optional<Rect> region);
@@ -127,6 +136,10 @@ private:
     bool drawnThisFrame_ = false;
     bool upToDate_ = false;
 };
+
+/// The textures of the pictures at `relatives` inside the application's asset folders, decoded side
+/// by side; hold them while making sprites of them, and those sprites share them.
+std::vector<std::shared_ptr<const Texture>> LoadTextureAssets(const std::vector<std::filesystem::path>& relatives);
 
 /// A sprite of the whole picture at `relative` inside the application's asset folders; nullptr
 /// (and one error line) when no folder has it or it cannot be read.
