@@ -294,8 +294,8 @@ void Fruit::OnCollisionStay(const engine::Collision& collision) {
 
 void Fruit::TryMerge(Fruit& other, const engine::Collision& collision) {
     // Both fruits hear the contact; the one with the smaller id acts.
-    if (InstanceId() >= other.InstanceId() || collision.pointCount == 0) return;
-    Combine(*this, other, collision.points[0]);
+    if (InstanceId() >= other.InstanceId() || collision.Points().empty()) return;
+    Combine(*this, other, collision.Points()[0]);
 }
 
 }  // namespace orchard

@@ -87,7 +87,9 @@ void Collider::OnDisable() {
 
 void Collider::OnDestroy() {
     scenes_->OnLayerChanged().RemoveListener<&Collider::HandleLayerChanged>(this);
-    if (world_ != nullptr) world_->colliders_.Remove(*this);
+    if (world_ == nullptr) return;
+    world_->colliders_.Remove(*this);
+    world_ = nullptr;
 }
 
 RigidBody* Collider::FindRigidBody() const {

@@ -74,7 +74,6 @@ private:
 PhysicsWorld::PhysicsWorld()
     : colliders_(kExpectedColliders),
       bodies_(kExpectedBodies),
-      contacts_(colliders_),
       callbacks_(std::make_unique<WorldCallbacks>(contacts_, layers_)),
       world_(std::make_unique<b2World>(ToB2(kDefaultGravity))) {
     world_->SetContactListener(callbacks_.get());
