@@ -115,9 +115,12 @@ void ContactEvents::Deliver(SideEvent event) {
     Collider& own = event.ownIsLow ? *pair.low : *pair.high;
     Collider& other = event.ownIsLow ? *pair.high : *pair.low;
     const auto hears = [&] { return own.IsInSimulation() && other.IsInWorld(); };
-    if (!hears()) return;
-    if (event.phase != Phase::Exit) {
-        if (pair.ended || !other.IsInSimulation()) return;
+    if (event.phase == Phase::Exit) {
+        if (!hears()) return;
+    } else {
+        // Every way out of the simulation ends the pair first, except destroying, which marks the
+        // object at once and takes it out only at the end of the frame.
+        if (pair.ended || own.GetObject().IsDestroyed() || other.GetObject().IsDestroyed()) return;
         bool& entered = event.ownIsLow ? pair.lowEntered : pair.highEntered;
         if (event.phase == Phase::Enter) entered = true;
         if (!entered) return;
