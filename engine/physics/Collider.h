@@ -99,7 +99,10 @@ private:
     void Rebuild(const ShapePlacement& placement);
     void Refilter();
     void HandleLayerChanged(Object& object);
-    /// Physics step, before Box2D: follows the transform and rebuilds a shape whose size changed.
+    /// Queues the collider for the next step unless its body's own write moved it.
+    void HandlePoseChanged();
+    /// Physics step, before Box2D, for a queued collider: follows the transform and rebuilds a
+    /// shape whose size changed.
     void SyncFromTransform();
     /// The world is going away before this component: drop every handle into it.
     void Forget();
@@ -116,6 +119,7 @@ private:
     float bounciness_ = 0.0f;
     float density_ = kDefaultDensity;
     bool isTrigger_ = false;
+    bool queuedToFollow_ = false;
 };
 
 }  // namespace engine
