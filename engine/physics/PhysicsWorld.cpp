@@ -119,7 +119,8 @@ template <typename T>
 void PhysicsWorld::Follow(std::vector<T*>& moved) {
     // In creation order: teleports and rebuilds decide the order of Box2D's new contacts.
     std::sort(moved.begin(), moved.end(), [](const T* a, const T* b) { return a->InstanceId() < b->InstanceId(); });
-    for (T* item : moved) item->SyncFromTransform();
+    // By index: following moves nothing, but a move it made would be taken in this pass.
+    for (std::size_t i = 0; i < moved.size(); ++i) moved[i]->SyncFromTransform();
     moved.clear();
 }
 
