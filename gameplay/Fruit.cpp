@@ -289,9 +289,10 @@ void Fruit::OnCollisionStay(const engine::Collision& collision) {
 }
 
 void Fruit::TryMerge(Fruit& other, const engine::Collision& collision) {
-    // Both fruits hear the contact; the one with the smaller id acts.
-    if (InstanceId() >= other.InstanceId() || collision.pointCount == 0) return;
-    Combine(*this, other, collision.points[0]);
+    // Both fruits hear the contact; the one with the smaller id acts. The point is asked for last:
+    // working it out costs, and most fruits touch fruits of other kinds.
+    if (InstanceId() >= other.InstanceId() || !CanCombine(*this, other) || collision.Points().empty()) return;
+    Combine(*this, other, collision.Points()[0]);
 }
 
 }  // namespace orchard

@@ -116,6 +116,9 @@ private:
     /// The registered fruit behind a contact, or nullptr when the other body is not a fruit.
     [[nodiscard]] static Fruit* FruitOf(const engine::Collision& collision);
     void TryMerge(Fruit& other, const engine::Collision& collision);
+    /// Two of a kind, neither merging already nor held back.
+    [[nodiscard]] static bool CanCombine(const Fruit& a, const Fruit& b);
+    /// For two fruits that can combine.
     static void Combine(Fruit& a, Fruit& b, engine::Vector2 point);
 
     engine::Task Co_Face();

@@ -87,8 +87,11 @@ void SpawnEffect(ObjectPool& pool, ObjectPoolKind kind, engine::Vector2 point, f
 
 }  // namespace
 
+bool Fruit::CanCombine(const Fruit& a, const Fruit& b) {
+    return a.kind_ == b.kind_ && !a.combineFlag_ && !b.combineFlag_ && !a.noMergeFlag_ && !b.noMergeFlag_;
+}
+
 void Fruit::Combine(Fruit& a, Fruit& b, engine::Vector2 point) {
-    if (a.kind_ != b.kind_ || a.combineFlag_ || b.combineFlag_ || a.noMergeFlag_ || b.noMergeFlag_) return;
     GameManager* game = GameManager::Instance();
     ObjectPool* pool = ObjectPool::Instance();
     if (game == nullptr || pool == nullptr) return;

@@ -57,6 +57,12 @@ void Audio::SetOutputFile(const std::filesystem::path& file) {
 
 void Audio::RenderUntil(double seconds) {
     const auto target = static_cast<std::int64_t>(std::llround(seconds * AudioClip::kSampleRate));
+    if (framesRendered_ >= target) return;
+    if (device_ == 0 && !file_) {
+        mixer_.Advance(static_cast<std::size_t>(target - framesRendered_));
+        framesRendered_ = target;
+        return;
+    }
     while (framesRendered_ < target) {
         const auto frames = static_cast<std::size_t>(std::min<std::int64_t>(target - framesRendered_, kChunkFrames));
         mixer_.Mix(mixBuffer_.data(), frames);

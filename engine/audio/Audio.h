@@ -15,7 +15,8 @@ class WavWriter;
 
 /// The game's sound output: the mixer, the clips, and where the mixed samples go. Samples are
 /// made once per frame for exactly the time the frame covered, so sound follows the game's clock:
-/// to the device's queue in a window, to a WAV file when asked (headless included).
+/// to the device's queue in a window, to a WAV file when asked (headless included). When neither
+/// listens, the voices move on without samples being made, so the game runs the same either way.
 class Audio {
 public:
     /// With `useDevice`, opens the system's audio device (one warning line and silence when
@@ -30,9 +31,10 @@ public:
     std::shared_ptr<const AudioClip> LoadClip(const std::filesystem::path& file);
     /// Also writes everything mixed from now on to `file`.
     void SetOutputFile(const std::filesystem::path& file);
-    /// Engine side: mixes the samples from the last call up to `seconds` of unscaled time.
+    /// Engine side: mixes the samples from the last call up to `seconds` of unscaled time; with
+    /// no device and no file it only moves the voices on by as much.
     void RenderUntil(double seconds);
-    /// Stereo frames mixed since start.
+    /// Stereo frames rendered since start, mixed or only advanced.
     [[nodiscard]] std::int64_t FramesRendered() const { return framesRendered_; }
 
 private:

@@ -45,10 +45,12 @@ const Mixer::Voice* Mixer::Find(VoiceHandle voice) const {
 }
 
 void Mixer::Stop(VoiceHandle voice) {
-    if (Find(voice) == nullptr) return;
-    Voice& found = voices_[static_cast<std::size_t>(voice.index)];
-    found.active = false;
-    found.clip.reset();
+    if (Find(voice) != nullptr) Silence(voices_[static_cast<std::size_t>(voice.index)]);
+}
+
+void Mixer::Silence(Voice& voice) {
+    voice.active = false;
+    voice.clip.reset();
 }
 
 bool Mixer::IsPlaying(VoiceHandle voice) const { return Find(voice) != nullptr; }
@@ -70,8 +72,7 @@ void Mixer::Mix(float* out, std::size_t frames) {
         for (std::size_t frame = 0; frame < frames; ++frame) {
             if (voice.position >= samples.size()) {
                 if (!voice.loop) {
-                    voice.active = false;
-                    voice.clip.reset();
+                    Silence(voice);
                     break;
                 }
                 voice.position = 0;
@@ -82,6 +83,22 @@ void Mixer::Mix(float* out, std::size_t frames) {
         }
     }
     for (std::size_t i = 0; i < frames * 2; ++i) out[i] = Limit(out[i]);
+}
+
+void Mixer::Advance(std::size_t frames) {
+    for (Voice& voice : voices_) {
+        if (!voice.active) continue;
+        const std::size_t length = voice.clip->samples.size();
+        if (voice.position + frames <= length) {
+            voice.position += frames;
+        } else if (!voice.loop) {
+            // Mix lets a sound that ended exactly on the last frame sound until the next one is asked for.
+            Silence(voice);
+        } else {
+            // Mix wraps to 0 only when the next sample is due, so a loop sits at 1..length after playing.
+            voice.position = (voice.position + frames - length - 1) % length + 1;
+        }
+    }
 }
 
 }  // namespace engine

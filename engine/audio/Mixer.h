@@ -40,6 +40,9 @@ public:
     /// Writes `frames` stereo frames (left, right interleaved) of the mix into `out`, kept inside
     /// -1..1 by a soft limiter above 0.8, and moves every voice on by as much.
     void Mix(float* out, std::size_t frames);
+    /// Moves every voice on by `frames` exactly as `Mix` would, without making samples: for when
+    /// nothing listens, so sounds still end and channels still free up on time.
+    void Advance(std::size_t frames);
 
 private:
     struct Voice {
@@ -52,6 +55,7 @@ private:
     };
 
     [[nodiscard]] const Voice* Find(VoiceHandle voice) const;
+    static void Silence(Voice& voice);
 
     std::vector<Voice> voices_;
     float masterVolume_ = 1.0f;

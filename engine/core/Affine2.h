@@ -30,6 +30,10 @@ struct Affine2 {
 
     [[nodiscard]] float Determinant() const { return a * d - b * c; }
 
+    /// Whether the map only turns, mirrors and scales evenly: its axes stay square to each other
+    /// and equally long, so lengths under it change by one factor whatever turns before it.
+    [[nodiscard]] bool IsSimilarity() const { return a * c + b * d == 0.0f && a * a + b * b == c * c + d * d; }
+
     /// The inverse map; a degenerate map (a zero scale) inverts to the identity.
     [[nodiscard]] Affine2 Inverse() const {
         const float det = Determinant();

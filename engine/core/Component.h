@@ -1,6 +1,9 @@
 #pragma once
 
+#include <type_traits>
+
 #include "engine/core/Object.h"
+#include "engine/core/PhysicsHooks.h"
 
 namespace engine {
 
@@ -15,7 +18,9 @@ struct Collision;
 ///   FixedUpdate every physics step, Update and LateUpdate every frame;
 ///   OnDisable  whenever it stops being enabled on an active object (at once); its tasks stop;
 ///   OnDestroy  once, when its object is destroyed (after OnDisable).
-/// Physics and application notifications reach enabled components of active objects.
+/// Physics and application notifications reach enabled components of active objects; the
+/// contact and trigger callbacks only reach component types that override them (found when the
+/// component is added, so a component type must not be `final` and must not make them private).
 class Component {
 public:
     Component() = default;
@@ -75,6 +80,7 @@ private:
 
     Object* owner_ = nullptr;
     int instanceId_ = 0;
+    PhysicsHooks physicsHooks_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool liveEnabled_ = false;
@@ -98,16 +104,50 @@ public:
     static void TriggerExit(Component& c, Collider& other) { c.OnTriggerExit(other); }
     static void ApplicationPause(Component& c, bool paused) { c.OnApplicationPause(paused); }
     static void ApplicationQuit(Component& c) { c.OnApplicationQuit(); }
+    /// The contact and trigger callbacks the component's type overrides.
+    [[nodiscard]] static PhysicsHooks PhysicsHooksOf(const Component& c) { return c.physicsHooks_; }
     [[nodiscard]] static bool IsStarted(const Component& c) { return c.started_; }
     [[nodiscard]] static bool IsDestroyed(const Component& c) { return c.destroyed_; }
     static void ClearStartQueued(Component& c) { c.queuedForStart_ = false; }
 };
 
+namespace detail {
+
+// Derived from T only to name T's hooks with the access a derived class has to protected members;
+// never made. A member pointer's type names the class that declared the member, so a hook T
+// leaves alone still has Component's type. A hook T makes private fails to compile here rather
+// than going unheard.
+template <typename T>
+struct PhysicsHookProbe : T {
+    template <typename Declared, typename Default>
+    [[nodiscard]] static constexpr PhysicsHooks IfOverridden(PhysicsHook hook) {
+        return std::is_same_v<Declared, Default> ? PhysicsHooks{0} : HooksOf(hook);
+    }
+
+    [[nodiscard]] static constexpr PhysicsHooks Overridden() {
+        using CollisionHook = void (Component::*)(const Collision&);
+        using TriggerHook = void (Component::*)(Collider&);
+        return IfOverridden<decltype(&PhysicsHookProbe::OnCollisionEnter), CollisionHook>(PhysicsHook::CollisionEnter) |
+               IfOverridden<decltype(&PhysicsHookProbe::OnCollisionStay), CollisionHook>(PhysicsHook::CollisionStay) |
+               IfOverridden<decltype(&PhysicsHookProbe::OnCollisionExit), CollisionHook>(PhysicsHook::CollisionExit) |
+               IfOverridden<decltype(&PhysicsHookProbe::OnTriggerEnter), TriggerHook>(PhysicsHook::TriggerEnter) |
+               IfOverridden<decltype(&PhysicsHookProbe::OnTriggerStay), TriggerHook>(PhysicsHook::TriggerStay) |
+               IfOverridden<decltype(&PhysicsHookProbe::OnTriggerExit), TriggerHook>(PhysicsHook::TriggerExit);
+    }
+};
+
+}  // namespace detail
+
+/// The contact and trigger callbacks that component type T (or a base of it below Component)
+/// overrides: the only ones the physics calls on it.
+template <typename T>
+inline constexpr PhysicsHooks kOverriddenPhysicsHooks = detail::PhysicsHookProbe<T>::Overridden();
+
 template <typename T, typename... Args>
 T& Object::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    Attach(std::move(component));
+    Attach(std::move(component), kOverriddenPhysicsHooks<T>);
     return ref;
 }
 

@@ -23,9 +23,14 @@ void Object::SetLayer(int layer) {
     scenes_.NotifyLayerChanged(*this);
 }
 
-void Object::Attach(std::unique_ptr<Component> component) {
+void Object::Attach(std::unique_ptr<Component> component, PhysicsHooks overriddenHooks) {
     component->owner_ = this;
     component->instanceId_ = scenes_.NextInstanceId();
+    component->physicsHooks_ = overriddenHooks;
+    if (overriddenHooks != 0) {
+        physicsHandlers_.push_back(component.get());
+        handledPhysicsHooks_ |= overriddenHooks;
+    }
     components_.push_back(std::move(component));
     if (destroyed_) return;
     components_.back()->SyncLifecycle();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/PhysicsHooks.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -52,6 +53,11 @@ public:
     template <typename T>
     [[nodiscard]] T* GetComponentInParent() const;
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    /// The components whose type overrides a contact or trigger callback, in component order;
+    /// it only grows, and a callback that adds a component may move its storage.
+    [[nodiscard]] const std::vector<Component*>& PhysicsHandlers() const { return physicsHandlers_; }
+    /// Every contact and trigger callback some component of this object overrides.
+    [[nodiscard]] PhysicsHooks HandledPhysicsHooks() const { return handledPhysicsHooks_; }
 
     /// Set from the moment `Destroy` is called; a destroyed object gets no further callbacks.
     [[nodiscard]] bool IsDestroyed() const { return destroyed_; }
@@ -65,7 +71,7 @@ private:
 
     Object(SceneManager& scenes, std::string name, int instanceId, int sceneHandle);
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, PhysicsHooks overriddenHooks);
     void OnParentChanged();
     /// Recomputes the cached hierarchy activity and syncs every component's lifecycle, down
     /// the children.
@@ -81,6 +87,8 @@ private:
     int layer_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Component*> physicsHandlers_;
+    PhysicsHooks handledPhysicsHooks_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool live_ = false;

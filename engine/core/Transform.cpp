@@ -33,7 +33,7 @@ const Affine2& Transform::LocalToWorld() const {
     if (worldDirty_) {
         const Affine2 local = Affine2::FromPose(localPosition_.XY(), localEulerAngles_.z, {localScale_.x, localScale_.y});
         localToWorld_ = parent_ ? parent_->LocalToWorld().Then(local) : local;
-        worldDepth_ = localPosition_.z + (parent_ ? parent_->Position().z : 0.0f);
+        worldDepth_ = ComputeWorldDepth();
         worldDirty_ = false;
     }
     return localToWorld_;
@@ -54,9 +54,21 @@ float Transform::Rotation() const {
 
 void Transform::SetRotation(float degrees) {
     Vector3 angles = localEulerAngles_;
-    angles.z = parent_ ? degrees - parent_->Rotation() : degrees;
+    angles.z = LocalAngleOf(degrees);
     SetLocalEulerAngles(angles);
 }
+
+void Transform::SetPlanarPose(Vector2 position, std::optional<float> degrees) {
+    // The depth comes without working out this transform's world matrix, which the change would
+    // throw away at once.
+    localPosition_ = InverseTransformPointOfParent({position.x, position.y, ComputeWorldDepth()});
+    if (degrees) localEulerAngles_.z = LocalAngleOf(*degrees);
+    Invalidate();
+}
+
+float Transform::ComputeWorldDepth() const { return localPosition_.z + (parent_ ? parent_->Position().z : 0.0f); }
+
+float Transform::LocalAngleOf(float worldDegrees) const { return parent_ ? worldDegrees - parent_->Rotation() : worldDegrees; }
 
 Vector2 Transform::LossyScale() const { return LocalToWorld().Scale(); }
 
@@ -110,6 +122,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 void Transform::Invalidate() {
     worldDirty_ = true;
     poseVersion_ = nextPoseVersion++;
+    onPoseChanged_.Invoke();
     for (Transform* child : children_) child->Invalidate();
 }
 

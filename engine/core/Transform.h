@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Affine2.h"
 #include "engine/core/Vector.h"
+#include "engine/events/Event.h"
 
 namespace engine {
 
@@ -38,6 +40,9 @@ public:
     /// World rotation about z, in degrees.
     [[nodiscard]] float Rotation() const;
     void SetRotation(float degrees);
+    /// Moves to `position` in the world's x and y, keeping the depth, and turns to world rotation
+    /// `degrees` when given: as SetPosition then SetRotation would, in one change of pose.
+    void SetPlanarPose(Vector2 position, std::optional<float> degrees);
     /// World scale along the object's own axes (exact unless a parent is scaled unevenly and turned).
     [[nodiscard]] Vector2 LossyScale() const;
 
@@ -56,12 +61,17 @@ public:
     /// Changes whenever the world pose of this transform changes (its own or a parent's move),
     /// so that systems mirroring it (physics) can tell that code moved it.
     [[nodiscard]] std::uint64_t PoseVersion() const { return poseVersion_; }
+    /// Raised at once, inside the change, whenever the world pose changes (its own or a parent's
+    /// move), so that systems mirroring it (physics) look only at what moved.
+    [[nodiscard]] Event<>& OnPoseChanged() { return onPoseChanged_; }
 
 private:
     friend class SceneManager;
 
     void Invalidate();
     void DetachFromParent();
+    [[nodiscard]] float ComputeWorldDepth() const;
+    [[nodiscard]] float LocalAngleOf(float worldDegrees) const;
     [[nodiscard]] Vector3 InverseTransformPointOfParent(Vector3 world) const;
 
     Object& owner_;
@@ -74,6 +84,7 @@ private:
     mutable float worldDepth_ = 0.0f;
     mutable bool worldDirty_ = true;
     std::uint64_t poseVersion_ = 0;
+    Event<> onPoseChanged_;
 };
 
 }  // namespace engine

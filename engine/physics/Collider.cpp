@@ -73,6 +73,7 @@ void Collider::Awake() {
     scenes_ = &GetScenes();
     world_->colliders_.Add(*this);
     scenes_->OnLayerChanged().AddListener<&Collider::HandleLayerChanged>(this);
+    GetTransform().OnPoseChanged().AddListener<&Collider::HandlePoseChanged>(this);
 }
 
 void Collider::OnEnable() {
@@ -87,7 +88,11 @@ void Collider::OnDisable() {
 
 void Collider::OnDestroy() {
     scenes_->OnLayerChanged().RemoveListener<&Collider::HandleLayerChanged>(this);
-    if (world_ != nullptr) world_->colliders_.Remove(*this);
+    if (world_ == nullptr) return;
+    GetTransform().OnPoseChanged().RemoveListener<&Collider::HandlePoseChanged>(this);
+    if (queuedToFollow_) std::erase(world_->collidersToFollow_, this);
+    world_->colliders_.Remove(*this);
+    world_ = nullptr;
 }
 
 RigidBody* Collider::FindRigidBody() const {
@@ -190,7 +195,15 @@ void Collider::HandleLayerChanged(Object& object) {
     if (&object == &GetObject()) Refilter();
 }
 
+void Collider::HandlePoseChanged() {
+    // Detached, it finds its placement afresh when it attaches again.
+    if (queuedToFollow_ || fixture_ == nullptr || (attachedBody_ != nullptr && attachedBody_->IsMovingShapesRigidly())) return;
+    queuedToFollow_ = true;
+    world_->collidersToFollow_.push_back(this);
+}
+
 void Collider::SyncFromTransform() {
+    queuedToFollow_ = false;
     if (fixture_ == nullptr) return;
     const Transform& transform = GetTransform();
     if (transform.PoseVersion() == seenPoseVersion_) return;
@@ -204,6 +217,7 @@ void Collider::SyncFromTransform() {
 }
 
 void Collider::Forget() {
+    GetTransform().OnPoseChanged().RemoveListener<&Collider::HandlePoseChanged>(this);
     world_ = nullptr;
     attachedBody_ = nullptr;
     ownBody_ = nullptr;

@@ -20,7 +20,8 @@ class SceneManager;
 /// It belongs to the nearest RigidBody on its object or a parent; without one it is a static shape
 /// of its own that follows its transform. Its object's layer decides what it collides with. While
 /// enabled on an active object it touches others: solid colliders report OnCollisionEnter, Stay
-/// and Exit to the components of both objects, triggers report OnTriggerEnter, Stay and Exit.
+/// and Exit to the components of both objects that override them, triggers report
+/// OnTriggerEnter, Stay and Exit.
 /// Disabling it (or deactivating its object) ends its contacts at once: the other side hears the
 /// exit, this side hears nothing more.
 class Collider : public Component {
@@ -82,9 +83,12 @@ protected:
     virtual b2Fixture* MakeFixture(b2Body& body, b2FixtureDef& def, const ShapePlacement& placement) const = 0;
 
 private:
+    friend class ContactEvents;
     friend class PhysicsWorld;
     friend class RigidBody;
 
+    /// From Awake until OnDestroy: events about it may still be delivered.
+    [[nodiscard]] bool IsInWorld() const { return world_ != nullptr; }
     [[nodiscard]] RigidBody* FindRigidBody() const;
     [[nodiscard]] ShapePlacement ComputePlacement() const;
     void Attach();
@@ -95,7 +99,10 @@ private:
     void Rebuild(const ShapePlacement& placement);
     void Refilter();
     void HandleLayerChanged(Object& object);
-    /// Physics step, before Box2D: follows the transform and rebuilds a shape whose size changed.
+    /// Queues the collider for the next step unless its body's own write moved it.
+    void HandlePoseChanged();
+    /// Physics step, before Box2D, for a queued collider: follows the transform and rebuilds a
+    /// shape whose size changed.
     void SyncFromTransform();
     /// The world is going away before this component: drop every handle into it.
     void Forget();
@@ -112,6 +119,7 @@ private:
     float bounciness_ = 0.0f;
     float density_ = kDefaultDensity;
     bool isTrigger_ = false;
+    bool queuedToFollow_ = false;
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/physics/ContactEvents.h"
 
-#include <box2d/b2_body.h>
-#include <box2d/b2_collision.h>
 #include <box2d/b2_contact.h>
 
 #include <algorithm>
@@ -21,11 +19,9 @@ constexpr std::size_t kExpectedPairs = 512;
 
 [[nodiscard]] std::pair<int, int> Ordered(int a, int b) { return a < b ? std::pair{a, b} : std::pair{b, a}; }
 
-[[nodiscard]] Vector2 VelocityOf(const b2Fixture& fixture) { return FromB2(fixture.GetBody()->GetLinearVelocity()); }
-
 }  // namespace
 
-ContactEvents::ContactEvents(const InstanceRegistry<Collider>& colliders) : colliders_(colliders) {
+ContactEvents::ContactEvents() {
     pairs_.reserve(kExpectedPairs);
     stepEvents_.reserve(2 * kExpectedPairs);
     exitsNow_.reserve(kExpectedPairs);
@@ -34,156 +30,136 @@ ContactEvents::ContactEvents(const InstanceRegistry<Collider>& colliders) : coll
 void ContactEvents::OnBeginTouch(b2Contact& contact) {
     b2Fixture& fixtureA = *contact.GetFixtureA();
     b2Fixture& fixtureB = *contact.GetFixtureB();
-    const int idA = ColliderOf(fixtureA).InstanceId();
-    const int idB = ColliderOf(fixtureB).InstanceId();
-    Pair& pair = FindOrAddPair(idA, idB);
-    pair.contact = &contact;
-    pair.touching = true;
+    Collider& colliderA = ColliderOf(fixtureA);
+    Pair& pair = FindOrAddPair(colliderA, ColliderOf(fixtureB));
+    pair.geometry.Touch(contact, pair.low == &colliderA);
     pair.trigger = fixtureA.IsSensor() || fixtureB.IsSensor();
-    const Vector2 bMinusA = VelocityOf(fixtureB) - VelocityOf(fixtureA);
-    pair.approachVelocity = idA == pair.lowId ? bMinusA : -bMinusA;
+    pair.relativeVelocity = pair.geometry.HighMinusLowVelocity();
 }
 
 void ContactEvents::OnEndTouch(b2Contact& contact) {
     Pair* pair = FindPair(ColliderOf(*contact.GetFixtureA()).InstanceId(), ColliderOf(*contact.GetFixtureB()).InstanceId());
     // Pairs ended by a collider leaving the simulation are gone before Box2D destroys the contact.
-    if (pair == nullptr || pair->contact != &contact) return;
-    pair->touching = false;
-    pair->contact = nullptr;
+    if (pair == nullptr || !pair->geometry.Holds(contact)) return;
+    // A callback rebuilt a shape: the callbacks still to come in this dispatch read the step's geometry.
+    if (dispatching_) pair->geometry.Settle();
+    pair->geometry.Part();
 }
 
 void ContactEvents::QueueStepEvents() {
-    for (Pair& pair : pairs_) {
-        if (pair.touching) {
-            QueueSides(pair, pair.reported ? Phase::Stay : Phase::Enter);
+    for (std::uint32_t index = 0; index < pairs_.size(); ++index) {
+        Pair& pair = pairs_[index];
+        if (pair.geometry.IsTouching()) {
+            if (pair.reported) {
+                QueueStays(index, pair);
+                continue;
+            }
             pair.reported = true;
+            pair.geometry.Expire();
+            stepEvents_.push_back({index, Phase::Enter, true});
+            stepEvents_.push_back({index, Phase::Enter, false});
             continue;
         }
-        if (pair.lowEntered) stepEvents_.push_back(SideOf(Phase::Exit, pair.trigger, pair.lowId, pair.highId));
-        if (pair.highEntered) stepEvents_.push_back(SideOf(Phase::Exit, pair.trigger, pair.highId, pair.lowId));
-        pair.serial = 0;
+        if (pair.lowEntered) stepEvents_.push_back({index, Phase::Exit, true});
+        if (pair.highEntered) stepEvents_.push_back({index, Phase::Exit, false});
+        pair.ended = true;
     }
-    RemoveEndedPairs();
 }
 
-void ContactEvents::QueueSides(const Pair& pair, Phase phase) {
-    SideEvent low = SideOf(phase, pair.trigger, pair.lowId, pair.highId);
-    SideEvent high = SideOf(phase, pair.trigger, pair.highId, pair.lowId);
-    low.pairSerial = high.pairSerial = pair.serial;
+void ContactEvents::QueueStays(std::uint32_t index, Pair& pair) {
+    const PhysicsHooks stay = HooksOf(pair.trigger ? PhysicsHook::TriggerStay : PhysicsHook::CollisionStay);
+    const bool lowHears = pair.lowEntered && (pair.low->GetObject().HandledPhysicsHooks() & stay) != 0;
+    const bool highHears = pair.highEntered && (pair.high->GetObject().HandledPhysicsHooks() & stay) != 0;
+    if (!lowHears && !highHears) return;
     if (!pair.trigger) {
-        b2Contact& contact = *pair.contact;
-        b2Fixture& fixtureA = *contact.GetFixtureA();
-        b2Fixture& fixtureB = *contact.GetFixtureB();
-        const bool lowIsA = ColliderOf(fixtureA).InstanceId() == pair.lowId;
-        b2WorldManifold manifold;
-        contact.GetWorldManifold(&manifold);
-        // Box2D's normal points from fixture A to fixture B.
-        const Vector2 lowToHigh = lowIsA ? FromB2(manifold.normal) : -FromB2(manifold.normal);
-        const Vector2 highMinusLow = phase == Phase::Enter ? pair.approachVelocity
-                                                           : (VelocityOf(fixtureB) - VelocityOf(fixtureA)) * (lowIsA ? 1.0f : -1.0f);
-        low.pointCount = high.pointCount = contact.GetManifold()->pointCount;
-        for (std::size_t i = 0; i < static_cast<std::size_t>(low.pointCount); ++i) {
-            low.points[i] = high.points[i] = FromB2(manifold.points[i]);
-        }
-        low.normal = -lowToHigh;
-        high.normal = lowToHigh;
-        low.relativeVelocity = highMinusLow;
-        high.relativeVelocity = -highMinusLow;
+        pair.geometry.Expire();
+        pair.relativeVelocity = pair.geometry.HighMinusLowVelocity();
     }
-    stepEvents_.push_back(low);
-    stepEvents_.push_back(high);
-}
-
-ContactEvents::SideEvent ContactEvents::SideOf(Phase phase, bool trigger, int ownId, int otherId) {
-    SideEvent event;
-    event.phase = phase;
-    event.trigger = trigger;
-    event.ownId = ownId;
-    event.otherId = otherId;
-    return event;
+    if (lowHears) stepEvents_.push_back({index, Phase::Stay, true});
+    if (highHears) stepEvents_.push_back({index, Phase::Stay, false});
 }
 
 void ContactEvents::EndContactsOf(const Collider& collider, bool includeOwnSide) {
-    const int id = collider.InstanceId();
-    bool ended = false;
-    for (Pair& pair : pairs_) {
-        if (pair.lowId != id && pair.highId != id) continue;
-        const bool ownIsLow = pair.lowId == id;
-        const int otherId = ownIsLow ? pair.highId : pair.lowId;
-        if (ownIsLow ? pair.highEntered : pair.lowEntered) exitsNow_.push_back(SideOf(Phase::Exit, pair.trigger, otherId, id));
-        if (includeOwnSide && (ownIsLow ? pair.lowEntered : pair.highEntered)) exitsNow_.push_back(SideOf(Phase::Exit, pair.trigger, id, otherId));
-        pair.serial = 0;
-        ended = true;
+    for (std::uint32_t index = 0; index < pairs_.size(); ++index) {
+        Pair& pair = pairs_[index];
+        if (pair.ended || (pair.low != &collider && pair.high != &collider)) continue;
+        const bool ownIsLow = pair.low == &collider;
+        if (ownIsLow ? pair.highEntered : pair.lowEntered) exitsNow_.push_back({index, Phase::Exit, !ownIsLow});
+        if (includeOwnSide && (ownIsLow ? pair.lowEntered : pair.highEntered)) exitsNow_.push_back({index, Phase::Exit, ownIsLow});
+        // The callback that took the collider away may still read this contact's geometry.
+        if (dispatching_) pair.geometry.Settle();
+        pair.geometry.Part();
+        pair.ended = true;
     }
-    if (ended) RemoveEndedPairs();
 }
 
 void ContactEvents::Dispatch() {
     const bool outermost = !dispatching_;
     dispatching_ = true;
     // Exits first, and also from inside a running dispatch: whoever switched a collider off finds
-    // its partners told by the time that call returns.
-    while (exitsRead_ < exitsNow_.size()) {
-        // Copied out: a callback may queue more, which can move the storage.
-        const SideEvent exit = exitsNow_[exitsRead_++];
-        Deliver(exit);
-    }
+    // its partners told by the time that call returns. Copied out: a callback may queue more,
+    // which can move the storage.
+    while (exitsRead_ < exitsNow_.size()) Deliver(exitsNow_[exitsRead_++]);
     if (!outermost) return;
-    while (stepRead_ < stepEvents_.size()) {
-        const SideEvent event = stepEvents_[stepRead_++];
-        Deliver(event);
-    }
+    while (stepRead_ < stepEvents_.size()) Deliver(stepEvents_[stepRead_++]);
     stepEvents_.clear();
     exitsNow_.clear();
     stepRead_ = 0;
     exitsRead_ = 0;
+    std::erase_if(pairs_, [](const Pair& pair) { return pair.ended; });
     dispatching_ = false;
 }
 
-void ContactEvents::Deliver(const SideEvent& event) {
-    Collider* own = colliders_.Find(event.ownId);
-    Collider* other = colliders_.Find(event.otherId);
-    if (own == nullptr || other == nullptr || !own->IsInSimulation()) return;
-    if (event.phase != Phase::Exit) {
-        Pair* pair = FindPair(event.ownId, event.otherId);
-        if (pair == nullptr || pair->serial != event.pairSerial || !other->IsInSimulation()) return;
-        bool& entered = pair->lowId == event.ownId ? pair->lowEntered : pair->highEntered;
+void ContactEvents::Deliver(SideEvent event) {
+    Pair& pair = pairs_[event.pair];
+    Collider& own = event.ownIsLow ? *pair.low : *pair.high;
+    Collider& other = event.ownIsLow ? *pair.high : *pair.low;
+    const auto hears = [&] { return own.IsInSimulation() && other.IsInWorld(); };
+    if (event.phase == Phase::Exit) {
+        if (!hears()) return;
+    } else {
+        // Every way out of the simulation ends the pair first, except destroying, which marks the
+        // object at once and takes it out only at the end of the frame.
+        if (pair.ended || own.GetObject().IsDestroyed() || other.GetObject().IsDestroyed()) return;
+        bool& entered = event.ownIsLow ? pair.lowEntered : pair.highEntered;
         if (event.phase == Phase::Enter) entered = true;
         if (!entered) return;
     }
-    // By index, looking both colliders up again before each call: a callback may add components,
-    // or disable, deactivate or destroy either side.
-    for (std::size_t i = 0;; ++i) {
-        own = colliders_.Find(event.ownId);
-        other = colliders_.Find(event.otherId);
-        if (own == nullptr || other == nullptr || !own->IsInSimulation()) return;
-        const auto& components = own->GetObject().Components();
-        if (i >= components.size()) return;
-        Component& component = *components[i];
-        if (component.IsActiveAndEnabled()) Call(component, event, *own, *other);
+    const PhysicsHook hook = HookOf(pair.trigger, event.phase);
+    const PhysicsHooks bit = HooksOf(hook);
+    const Object& object = own.GetObject();
+    if ((object.HandledPhysicsHooks() & bit) == 0) return;
+    const bool exit = event.phase == Phase::Exit;
+    const Collision collision(other, own, exit ? nullptr : &pair.geometry, event.ownIsLow,
+                              exit ? Vector2{} : event.ownIsLow ? pair.relativeVelocity : -pair.relativeVelocity);
+    // By index, asking both sides again before each call: a callback may add components, or
+    // disable, deactivate or destroy either side.
+    const std::vector<Component*>& handlers = object.PhysicsHandlers();
+    for (std::size_t i = 0; i < handlers.size(); ++i) {
+        if (i > 0 && !hears()) return;
+        Component& component = *handlers[i];
+        if ((ComponentHooks::PhysicsHooksOf(component) & bit) != 0 && component.IsActiveAndEnabled()) Call(component, hook, other, collision);
     }
 }
 
-void ContactEvents::Call(Component& component, const SideEvent& event, Collider& own, Collider& other) {
-    if (event.trigger) {
-        switch (event.phase) {
-            case Phase::Enter: ComponentHooks::TriggerEnter(component, other); return;
-            case Phase::Stay: ComponentHooks::TriggerStay(component, other); return;
-            case Phase::Exit: ComponentHooks::TriggerExit(component, other); return;
-        }
-        return;
+PhysicsHook ContactEvents::HookOf(bool trigger, Phase phase) {
+    switch (phase) {
+        case Phase::Enter: return trigger ? PhysicsHook::TriggerEnter : PhysicsHook::CollisionEnter;
+        case Phase::Stay: return trigger ? PhysicsHook::TriggerStay : PhysicsHook::CollisionStay;
+        case Phase::Exit: return trigger ? PhysicsHook::TriggerExit : PhysicsHook::CollisionExit;
     }
-    Collision collision;
-    collision.collider = &other;
-    collision.otherCollider = &own;
-    collision.points = event.points;
-    collision.pointCount = event.pointCount;
-    collision.normal = event.normal;
-    collision.relativeVelocity = event.relativeVelocity;
-    switch (event.phase) {
-        case Phase::Enter: ComponentHooks::CollisionEnter(component, collision); return;
-        case Phase::Stay: ComponentHooks::CollisionStay(component, collision); return;
-        case Phase::Exit: ComponentHooks::CollisionExit(component, collision); return;
+    return PhysicsHook::End;
+}
+
+void ContactEvents::Call(Component& component, PhysicsHook hook, Collider& other, const Collision& collision) {
+    switch (hook) {
+        case PhysicsHook::CollisionEnter: ComponentHooks::CollisionEnter(component, collision); return;
+        case PhysicsHook::CollisionStay: ComponentHooks::CollisionStay(component, collision); return;
+        case PhysicsHook::CollisionExit: ComponentHooks::CollisionExit(component, collision); return;
+        case PhysicsHook::TriggerEnter: ComponentHooks::TriggerEnter(component, other); return;
+        case PhysicsHook::TriggerStay: ComponentHooks::TriggerStay(component, other); return;
+        case PhysicsHook::TriggerExit: ComponentHooks::TriggerExit(component, other); return;
+        case PhysicsHook::End: return;
     }
 }
 
@@ -196,24 +172,22 @@ std::vector<ContactEvents::Pair>::iterator ContactEvents::SlotOf(int low, int hi
 ContactEvents::Pair* ContactEvents::FindPair(int idA, int idB) {
     const auto [low, high] = Ordered(idA, idB);
     const auto at = SlotOf(low, high);
-    return at != pairs_.end() && at->lowId == low && at->highId == high && at->serial != 0 ? &*at : nullptr;
+    return at != pairs_.end() && at->lowId == low && at->highId == high && !at->ended ? &*at : nullptr;
 }
 
-ContactEvents::Pair& ContactEvents::FindOrAddPair(int idA, int idB) {
-    const auto [low, high] = Ordered(idA, idB);
-    const auto at = SlotOf(low, high);
-    if (at != pairs_.end() && at->lowId == low && at->highId == high) return *at;
-    Pair pair;
-    pair.lowId = low;
-    pair.highId = high;
-    pair.serial = nextSerial_++;
-    // Serial 0 means "removed"; skip it should the counter ever wrap.
-    if (nextSerial_ == 0) nextSerial_ = 1;
-    return *pairs_.insert(at, pair);
-}
-
-void ContactEvents::RemoveEndedPairs() {
-    std::erase_if(pairs_, [](const Pair& pair) { return pair.serial == 0; });
+ContactEvents::Pair& ContactEvents::FindOrAddPair(Collider& a, Collider& b) {
+    const bool aIsLow = a.InstanceId() < b.InstanceId();
+    Pair fresh;
+    fresh.low = aIsLow ? &a : &b;
+    fresh.high = aIsLow ? &b : &a;
+    fresh.lowId = fresh.low->InstanceId();
+    fresh.highId = fresh.high->InstanceId();
+    const auto at = SlotOf(fresh.lowId, fresh.highId);
+    if (at == pairs_.end() || at->lowId != fresh.lowId || at->highId != fresh.highId) return *pairs_.insert(at, fresh);
+    // Ended pairs are gone once a dispatch is over and touches begin only in a step, so an ended
+    // pair found here can only be a leftover: it starts afresh.
+    if (at->ended) *at = fresh;
+    return *at;
 }
 
 }  // namespace engine

@@ -1,35 +1,39 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/PhysicsHooks.h"
 #include "engine/core/Vector.h"
-#include "engine/core/InstanceRegistry.h"
+#include "engine/physics/ContactGeometry.h"
 
 class b2Contact;
 
 namespace engine {
 
 class Collider;
+class Collision;
 class Component;
 
 /// Turns Box2D's "began touching" and "stopped touching" into enter, stay and exit callbacks
-/// for both sides of each contact.
+/// for both sides of each contact, delivered only to the components that override them.
 ///
 /// Box2D forbids changing the world inside its callbacks, so they only mark pairs of colliders
 /// here; after the step every pair is reported once per side. A pair is judged by its state before
 /// and after the whole step, so a fixture rebuilt during the step (its scale changed) does not
-/// part and meet again. Queued events name colliders by instance id and pairs by serial number, so
-/// a collider that an earlier callback disabled, deactivated or destroyed is skipped safely.
+/// part and meet again. Stay is queued only for a side whose object has a component that hears
+/// it, so a resting pair nobody listens to costs a look at two masks per step.
 ///
-/// A side that heard enter is owed exactly one exit: when the pair parts, or at once when the
-/// other collider leaves the simulation.
+/// Queued events name their pair by its place in the list: pairs are added only during a step
+/// and removed only once a dispatch is over, so the place holds while events wait. Colliders are
+/// named by pointer: their memory lasts until the end of the frame, and each is asked again
+/// before every call whether it still takes part, so a callback may disable, deactivate, pool or
+/// destroy either side. A side that heard enter is owed exactly one exit: when the pair parts, or
+/// at once when the other collider leaves the simulation.
 class ContactEvents {
 public:
-    /// `colliders` must outlive this; events are delivered to the colliders found there.
-    explicit ContactEvents(const InstanceRegistry<Collider>& colliders);
+    ContactEvents();
 
     /// Box2D side, inside a step: two fixtures began touching.
     void OnBeginTouch(b2Contact& contact);
@@ -53,50 +57,42 @@ private:
     struct Pair {
         int lowId = 0;
         int highId = 0;
-        // 0 marks a pair that is being removed.
-        std::uint32_t serial = 0;
-        // Valid while touching.
-        b2Contact* contact = nullptr;
-        // The high side's velocity minus the low side's when the touch began, before Box2D solved it.
-        Vector2 approachVelocity;
+        Collider* low = nullptr;
+        Collider* high = nullptr;
+        // Touching while it holds a contact.
+        ContactGeometry geometry;
+        // The high side's velocity minus the low side's: when the touch began, before Box2D
+        // solved it, and after each step whose stay someone hears.
+        Vector2 relativeVelocity;
         bool trigger = false;
-        bool touching = false;
         // Enter was queued; later steps report stay.
         bool reported = false;
         // Each side that heard enter is owed an exit.
         bool lowEntered = false;
         bool highEntered = false;
+        // Parted or taken away: kept in place for the events that name it until the dispatch ends.
+        bool ended = false;
     };
 
     struct SideEvent {
+        std::uint32_t pair = 0;
         Phase phase = Phase::Enter;
-        bool trigger = false;
-        int ownId = 0;
-        int otherId = 0;
-        // Enter and stay are delivered only while this pair lives.
-        std::uint32_t pairSerial = 0;
-        int pointCount = 0;
-        std::array<Vector2, 2> points{};
-        Vector2 normal;
-        Vector2 relativeVelocity;
+        bool ownIsLow = true;
     };
 
     [[nodiscard]] std::vector<Pair>::iterator SlotOf(int low, int high);
     [[nodiscard]] Pair* FindPair(int idA, int idB);
-    Pair& FindOrAddPair(int idA, int idB);
-    void QueueSides(const Pair& pair, Phase phase);
-    [[nodiscard]] static SideEvent SideOf(Phase phase, bool trigger, int ownId, int otherId);
-    void RemoveEndedPairs();
-    void Deliver(const SideEvent& event);
-    static void Call(Component& component, const SideEvent& event, Collider& own, Collider& other);
+    Pair& FindOrAddPair(Collider& a, Collider& b);
+    void QueueStays(std::uint32_t index, Pair& pair);
+    void Deliver(SideEvent event);
+    [[nodiscard]] static PhysicsHook HookOf(bool trigger, Phase phase);
+    static void Call(Component& component, PhysicsHook hook, Collider& other, const Collision& collision);
 
-    const InstanceRegistry<Collider>& colliders_;
     std::vector<Pair> pairs_;
     std::vector<SideEvent> stepEvents_;
     std::vector<SideEvent> exitsNow_;
     std::size_t stepRead_ = 0;
     std::size_t exitsRead_ = 0;
-    std::uint32_t nextSerial_ = 1;
     bool dispatching_ = false;
 };
 

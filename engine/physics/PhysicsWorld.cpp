@@ -74,9 +74,10 @@ private:
 PhysicsWorld::PhysicsWorld()
     : colliders_(kExpectedColliders),
       bodies_(kExpectedBodies),
-      contacts_(colliders_),
       callbacks_(std::make_unique<WorldCallbacks>(contacts_, layers_)),
       world_(std::make_unique<b2World>(ToB2(kDefaultGravity))) {
+    bodiesToFollow_.reserve(kExpectedBodies);
+    collidersToFollow_.reserve(kExpectedColliders);
     world_->SetContactListener(callbacks_.get());
     world_->SetContactFilter(callbacks_.get());
 }
@@ -110,8 +111,17 @@ void PhysicsWorld::Step(float seconds) {
 
 void PhysicsWorld::SyncFromTransforms() {
     // Bodies first: a collider's placement is relative to its body's transform, not its Box2D pose.
-    for (RigidBody* body : bodies_.Items()) body->SyncFromTransform();
-    for (Collider* collider : colliders_.Items()) collider->SyncFromTransform();
+    Follow(bodiesToFollow_);
+    Follow(collidersToFollow_);
+}
+
+template <typename T>
+void PhysicsWorld::Follow(std::vector<T*>& moved) {
+    // In creation order: teleports and rebuilds decide the order of Box2D's new contacts.
+    std::sort(moved.begin(), moved.end(), [](const T* a, const T* b) { return a->InstanceId() < b->InstanceId(); });
+    // By index: following moves nothing, but a move it made would be taken in this pass.
+    for (std::size_t i = 0; i < moved.size(); ++i) moved[i]->SyncFromTransform();
+    moved.clear();
 }
 
 void PhysicsWorld::SyncToTransforms() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Vector.h"
 #include "engine/physics/ContactEvents.h"
@@ -73,11 +74,16 @@ private:
     friend class RigidBody;
 
     void SyncFromTransforms();
+    template <typename T>
+    void Follow(std::vector<T*>& moved);
     void SyncToTransforms();
 
     LayerCollisionMatrix layers_;
     InstanceRegistry<Collider> colliders_;
     InstanceRegistry<RigidBody> bodies_;
+    // Moved by code (or by another body) since the last step; each at most once.
+    std::vector<RigidBody*> bodiesToFollow_;
+    std::vector<Collider*> collidersToFollow_;
     ContactEvents contacts_;
     std::unique_ptr<WorldCallbacks> callbacks_;
     // Last, so it goes first: Box2D's world must not outlive what its callbacks reach.

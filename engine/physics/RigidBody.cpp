@@ -3,6 +3,8 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
 
+#include <optional>
+
 #include "engine/Services.h"
 #include "engine/physics/Box2DBridge.h"
 #include "engine/physics/Collider.h"
@@ -111,6 +113,8 @@ void RigidBody::OnDisable() { ApplySimulationState(); }
 
 void RigidBody::OnDestroy() {
     if (body_ == nullptr) return;
+    GetTransform().OnPoseChanged().RemoveListener<&RigidBody::HandlePoseChanged>(this);
+    if (queuedToFollow_) std::erase(world_->bodiesToFollow_, this);
     // Colliders still here were moved out from under this body while enabled: they find another.
     std::vector<Collider*> attached = colliders_;
     for (Collider* collider : attached) collider->Detach(true);
@@ -144,6 +148,7 @@ b2Body& RigidBody::EnsureBody(PhysicsWorld& world) {
     }
     body_ = world.world_->CreateBody(&def);
     world.bodies_.Add(*this);
+    GetTransform().OnPoseChanged().AddListener<&RigidBody::HandlePoseChanged>(this);
     syncedPoseVersion_ = transform.PoseVersion();
     writtenPosition_ = FromB2(body_->GetPosition());
     writtenAngle_ = body_->GetAngle();
@@ -182,7 +187,14 @@ void RigidBody::TeleportToTransform() {
     writtenAngle_ = body_->GetAngle();
 }
 
+void RigidBody::HandlePoseChanged() {
+    if (writingPose_ || queuedToFollow_) return;
+    queuedToFollow_ = true;
+    world_->bodiesToFollow_.push_back(this);
+}
+
 void RigidBody::SyncFromTransform() {
+    queuedToFollow_ = false;
     if (!body_->IsEnabled() || GetTransform().PoseVersion() == syncedPoseVersion_) return;
     TeleportToTransform();
     body_->SetAwake(true);
@@ -190,20 +202,27 @@ void RigidBody::SyncFromTransform() {
 
 void RigidBody::SyncToTransform() {
     if (!body_->IsEnabled() || type_ == BodyType::Static) return;
-    // Compared with what was last written rather than asked whether awake: a body that fell asleep
-    // during this step still moved in it.
+    const bool awake = body_->IsAwake();
+    if (!awake && !awakeAfterLastStep_) return;
+    awakeAfterLastStep_ = awake;
+    // Also compared with what was last written: an awake body may rest exactly where it was.
     const Vector2 position = FromB2(body_->GetPosition());
     const float angle = body_->GetAngle();
     if (position == writtenPosition_ && angle == writtenAngle_) return;
     Transform& transform = GetTransform();
-    transform.SetPosition({position.x, position.y, transform.Position().z});
-    if (angle != writtenAngle_) transform.SetRotation(angle * kDegreesPerRadian);
+    const Transform* parent = transform.Parent();
+    movesShapesRigidly_ = parent == nullptr || parent->LocalToWorld().IsSimilarity();
+    writingPose_ = true;
+    // Turned only when the body turned: a rotation code gave the transform stays as it was.
+    transform.SetPlanarPose(position, angle != writtenAngle_ ? std::optional(angle * kDegreesPerRadian) : std::nullopt);
+    writingPose_ = false;
     writtenPosition_ = position;
     writtenAngle_ = angle;
     syncedPoseVersion_ = transform.PoseVersion();
 }
 
 void RigidBody::Forget() {
+    if (body_ != nullptr) GetTransform().OnPoseChanged().RemoveListener<&RigidBody::HandlePoseChanged>(this);
     world_ = nullptr;
     body_ = nullptr;
     colliders_.clear();

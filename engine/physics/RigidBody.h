@@ -80,10 +80,16 @@ private:
     void ApplySimulationState();
     void EndContacts(bool includeOwnSide);
     void TeleportToTransform();
-    /// Physics step, before Box2D: follows a transform that code moved.
+    /// Queues the body for the next step unless the change is the body's own write.
+    void HandlePoseChanged();
+    /// Physics step, before Box2D, for a queued body: follows a transform that code moved.
     void SyncFromTransform();
     /// Physics step, after Box2D: writes the simulated pose to the transform.
     void SyncToTransform();
+    /// Whether this body is writing its pose just now within a frame that only turns and scales
+    /// evenly (no parent, or such a parent): the shapes on it keep their placement, as moving or
+    /// turning the body then changes no scale below it.
+    [[nodiscard]] bool IsMovingShapesRigidly() const { return writingPose_ && movesShapesRigidly_; }
     /// The world is going away before this component: drop every handle into it.
     void Forget();
 
@@ -101,6 +107,12 @@ private:
     float startAngularVelocity_ = 0.0f;
     bool fixedRotation_ = false;
     bool simulated_ = true;
+    bool queuedToFollow_ = false;
+    bool writingPose_ = false;
+    bool movesShapesRigidly_ = false;
+    // A body asleep now and after the step before did not move; one that fell asleep in this
+    // step still moved in it.
+    bool awakeAfterLastStep_ = true;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <ostream>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -59,6 +60,56 @@ TEST(Mixer, RefusesAVoiceWhenAllSoundAndStaleHandlesDoNothing) {
     EXPECT_EQ(reused.index, first.index);
     mixer.Stop(first);
     EXPECT_TRUE(mixer.IsPlaying(reused)) << "the old handle names a sound that ended";
+}
+
+struct AdvanceCase {
+    const char* name;
+    std::size_t clipLength;
+    bool loop;
+    std::vector<std::size_t> spans;
+
+    friend void PrintTo(const AdvanceCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class MixerAdvance : public ::testing::TestWithParam<AdvanceCase> {};
+
+TEST_P(MixerAdvance, MovesVoicesOnExactlyAsMixingDoes) {
+    const AdvanceCase& param = GetParam();
+    std::vector<float> ramp(param.clipLength);
+    for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = 0.001f * static_cast<float>(i + 1);
+    const auto clip = Clip(ramp);
+    const auto other = Clip(std::vector<float>(param.clipLength * 2 + 1, 0.01f));
+    engine::Mixer mixed;
+    engine::Mixer advanced;
+    const engine::VoiceHandle mixedVoice = mixed.Play(clip, 1.0f, param.loop);
+    mixed.Play(other, 0.5f, false);
+    const engine::VoiceHandle advancedVoice = advanced.Play(clip, 1.0f, param.loop);
+    advanced.Play(other, 0.5f, false);
+    for (const std::size_t frames : param.spans) {
+        Mix(mixed, frames);
+        advanced.Advance(frames);
+        ASSERT_EQ(advanced.IsPlaying(advancedVoice), mixed.IsPlaying(mixedVoice)) << "after " << frames << " frames";
+        ASSERT_EQ(advanced.SoundingCount(), mixed.SoundingCount());
+    }
+    EXPECT_EQ(Mix(advanced, param.clipLength + 3), Mix(mixed, param.clipLength + 3)) << "the same samples come next";
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, MixerAdvance,
+                         ::testing::Values(AdvanceCase{"OnceEndingOnTheLastFrame", 5, false, {2, 3, 0, 1}},
+                                           AdvanceCase{"OncePastTheEnd", 5, false, {4, 7}},
+                                           AdvanceCase{"LoopWrappingOnItsLength", 5, true, {5, 5, 1, 0, 4}},
+                                           AdvanceCase{"LoopWrappingManyTimes", 3, true, {2, 11, 7, 1}}),
+                         [](const ::testing::TestParamInfo<AdvanceCase>& info) { return info.param.name; });
+
+TEST(Audio, WithoutDeviceOrFileSoundsStillEndOnTime) {
+    orchard::testing::EngineHarness harness;
+    engine::Mixer& mixer = engine::GetAudio().GetMixer();
+    const engine::VoiceHandle voice = mixer.Play(Clip(std::vector<float>(44100 / 2, 0.5f)), 1.0f, false);
+    harness.StepFrames(30);
+    EXPECT_TRUE(mixer.IsPlaying(voice)) << "half a second of frames covers the clip exactly";
+    harness.StepFrames(1);
+    EXPECT_FALSE(mixer.IsPlaying(voice));
+    EXPECT_EQ(engine::GetAudio().FramesRendered(), 44100 * 31 / 60);
 }
 
 TEST(Audio, MixesExactlyTheFramesTheClockCoveredIntoTheOutputFile) {

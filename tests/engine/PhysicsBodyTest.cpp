@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <ostream>
 #include <vector>
 
 #include "tests/engine/PhysicsScene.h"
@@ -143,6 +145,88 @@ TEST_F(RigidBodyTest, ScalingAColliderResizesItsShapeAndMass) {
     circle.SetRadius(0.25f);
     Steps(120);
     EXPECT_NEAR(PositionOf(ball).y, 0.5f, 2 * kLinearSlop);
+}
+
+class CodeMoveTest;
+
+struct CodeMove {
+    const char* name;
+    // Builds something that comes to rest and returns the object whose collider is watched.
+    std::function<engine::Object&(CodeMoveTest& test)> build;
+    std::function<void(engine::Object& watched)> move;
+    // Inside the watched collider only once the physics followed the move.
+    Vector2 probe;
+
+    friend void PrintTo(const CodeMove& move, std::ostream* out) { *out << move.name; }
+};
+
+class CodeMoveTest : public PhysicsTest, public ::testing::WithParamInterface<CodeMove> {
+public:
+    using PhysicsTest::Ball;
+
+    /// A plain object at the origin with `name` under it, at `at`.
+    engine::Object& Held(const std::string& name, Vector2 at) {
+        engine::Object& holder = harness.Scenes().CreateObject("holder");
+        engine::Object& held = harness.Scenes().CreateObject(name, &holder.GetTransform());
+        held.GetTransform().SetLocalPosition(at);
+        return held;
+    }
+};
+
+TEST_P(CodeMoveTest, ReachesTheBodyOrShapeAtTheNextStepThoughItSleeps) {
+    Floor();
+    engine::Object& watched = GetParam().build(*this);
+    // Long past the half second after which Box2D puts a resting body to sleep.
+    Steps(120);
+    ASSERT_EQ(Physics().OverlapPoint(GetParam().probe), nullptr);
+
+    GetParam().move(watched);
+    Steps(1);
+    EXPECT_EQ(Physics().OverlapPoint(GetParam().probe), watched.GetComponent<engine::Collider>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, CodeMoveTest,
+    ::testing::Values(
+        CodeMove{"TeleportBall", [](CodeMoveTest& test) -> engine::Object& { return test.Ball("ball", {0.0f, 0.5f}); },
+                 [](engine::Object& ball) { ball.GetTransform().SetPosition({3.0f, 4.0f}); }, {3.0f, 3.9f}},
+        CodeMove{"MoveParentOfBall",
+                 [](CodeMoveTest& test) -> engine::Object& {
+                     engine::Object& ball = test.Held("ball", {0.0f, 0.5f});
+                     ball.AddComponent<engine::RigidBody>();
+                     ball.AddComponent<engine::CircleCollider>();
+                     return ball;
+                 },
+                 [](engine::Object& ball) { ball.GetTransform().Parent()->SetPosition({3.0f, 3.5f}); }, {3.0f, 3.9f}},
+        CodeMove{"ScaleBall", [](CodeMoveTest& test) -> engine::Object& { return test.Ball("ball", {0.0f, 0.5f}); },
+                 [](engine::Object& ball) { ball.GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f}); }, {0.75f, 0.6f}},
+        CodeMove{"MoveParentOfStaticShape",
+                 [](CodeMoveTest& test) -> engine::Object& {
+                     engine::Object& shelf = test.Held("shelf", {0.0f, 3.0f});
+                     shelf.AddComponent<engine::BoxCollider>();
+                     return shelf;
+                 },
+                 [](engine::Object& shelf) { shelf.GetTransform().Parent()->SetPosition({3.0f, 0.0f}); }, {3.0f, 3.0f}}),
+    [](const ::testing::TestParamInfo<CodeMove>& info) { return info.param.name; });
+
+TEST_F(RigidBodyTest, ShapeUnderAnUnevenlyScaledParentFollowsItsBodysOwnTurn) {
+    // Under a parent twice as wide as tall, a circle is as large as its widest world axis: twice
+    // its radius unturned, about 1.58 times at 45 degrees.
+    engine::Object& parent = harness.Scenes().CreateObject("parent");
+    parent.GetTransform().SetLocalScale({2.0f, 1.0f, 1.0f});
+    engine::Object& ball = harness.Scenes().CreateObject("ball", &parent.GetTransform());
+    auto& body = ball.AddComponent<engine::RigidBody>();
+    body.SetGravityScale(0.0f);
+    ball.AddComponent<engine::CircleCollider>().SetRadius(0.5f);
+    const Vector2 probe{0.9f, 0.0f};
+    ASSERT_NE(Physics().OverlapPoint(probe), nullptr);
+
+    body.SetAngularVelocity(45.0f * kStepsPerSecond);
+    Steps(1);
+    body.SetAngularVelocity(0.0f);
+    Steps(1);
+    ASSERT_NEAR(ball.GetTransform().Rotation(), 45.0f, 0.01f);
+    EXPECT_EQ(Physics().OverlapPoint(probe), nullptr) << "rebuilt for the scale its turn gave it";
 }
 
 std::vector<Vector2> DropPile() {

@@ -25,13 +25,13 @@ TEST_F(ContactTest, BeginReachesBothSidesWithThePointBetweenTheCentres) {
     ASSERT_EQ(JournalOf(above).lines, (Lines{"enter below"}));
     ASSERT_EQ(JournalOf(below).lines, (Lines{"enter above"}));
 
-    const engine::Collision& seenByAbove = *JournalOf(above).lastEnter;
-    const engine::Collision& seenByBelow = *JournalOf(below).lastEnter;
+    const SeenCollision& seenByAbove = *JournalOf(above).lastEnter;
+    const SeenCollision& seenByBelow = *JournalOf(below).lastEnter;
     EXPECT_EQ(seenByAbove.collider, below.GetComponent<engine::Collider>());
     EXPECT_EQ(seenByAbove.otherCollider, above.GetComponent<engine::Collider>());
-    EXPECT_EQ(&seenByBelow.GetObject(), &above);
+    EXPECT_EQ(seenByBelow.object, &above);
 
-    ASSERT_EQ(seenByAbove.pointCount, 1);
+    ASSERT_EQ(seenByAbove.points.size(), 1u);
     const Vector2 centres = PositionOf(above) - PositionOf(below);
     const Vector2 point = seenByAbove.points[0] - PositionOf(below);
     const float along = Vector2::Dot(point, centres) / Vector2::Dot(centres, centres);
@@ -125,7 +125,7 @@ protected:
         GetObject().SetActive(false);
         collision.GetObject().SetActive(false);
         if (afterDeactivating) afterDeactivating();
-        pooled_->GetTransform().SetPosition(collision.points[0]);
+        pooled_->GetTransform().SetPosition(collision.Points()[0]);
         pooled_->SetActive(true);
     }
 

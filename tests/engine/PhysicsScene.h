@@ -17,11 +17,27 @@
 
 namespace orchard::testing {
 
+/// What one side was told of a contact, read during the callback (a Collision lasts only that long).
+struct SeenCollision {
+    const engine::Collider* collider = nullptr;
+    const engine::Collider* otherCollider = nullptr;
+    const engine::Object* object = nullptr;
+    std::vector<engine::Vector2> points;
+    engine::Vector2 normal;
+    engine::Vector2 relativeVelocity;
+
+    static SeenCollision Of(const engine::Collision& collision) {
+        const auto points = collision.Points();
+        return {&collision.GetCollider(), &collision.GetOtherCollider(), &collision.GetObject(),
+                {points.begin(), points.end()}, collision.Normal(), collision.RelativeVelocity()};
+    }
+};
+
 /// What one object heard from the physics. Kept by the test, not the object, so it can be read
 /// after the object is freed.
 struct Journal {
     std::vector<std::string> lines;
-    std::optional<engine::Collision> lastEnter;
+    std::optional<SeenCollision> lastEnter;
     int steps = 0;
 
     [[nodiscard]] int Count(const std::string& line) const {
@@ -38,7 +54,7 @@ public:
 protected:
     void FixedUpdate() override { ++journal_.steps; }
     void OnCollisionEnter(const engine::Collision& collision) override {
-        journal_.lastEnter = collision;
+        journal_.lastEnter = SeenCollision::Of(collision);
         Write("enter", collision.GetObject());
     }
     void OnCollisionStay(const engine::Collision& collision) override { Write("stay", collision.GetObject()); }
