@@ -45,7 +45,8 @@ Audio::~Audio() {
 std::shared_ptr<const AudioClip> Audio::LoadClip(const std::filesystem::path& file) {
     const std::string key = file.lexically_normal().string();
     if (auto cached = clips_[key].lock()) return cached;
-    auto clip = AudioClip::LoadWav(file);
+    // With nothing to hear them, clips only keep time, so their samples are never held.
+    auto clip = AudioClip::LoadWav(file, device_ == 0 && !file_);
     if (clip) clips_[key] = clip;
     return clip;
 }

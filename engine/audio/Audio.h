@@ -28,8 +28,10 @@ public:
 
     [[nodiscard]] Mixer& GetMixer() { return mixer_; }
     /// The clip in a WAV file, loaded once and shared; nullptr (one error line) when unreadable.
+    /// With neither a device nor a file to hear it, only its length is kept.
     std::shared_ptr<const AudioClip> LoadClip(const std::filesystem::path& file);
-    /// Also writes everything mixed from now on to `file`.
+    /// Also writes everything mixed from now on to `file`; set before clips are loaded, so they
+    /// keep their samples.
     void SetOutputFile(const std::filesystem::path& file);
     /// Engine side: mixes the samples from the last call up to `seconds` of unscaled time; with
     /// no device and no file it only moves the voices on by as much.

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path& file) {
+std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path& file, bool timeOnly) {
     SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
@@ -21,6 +21,14 @@ std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path&
         Log::Error("Cannot convert the sound {0}: {1}", file.string(), SDL_GetError());
         SDL_FreeWAV(buffer);
         return nullptr;
+    }
+    // At the mixer's rate the length follows from the size alone; other rates are converted to
+    // learn it exactly.
+    if (timeOnly && format.freq == kSampleRate) {
+        auto clip = std::make_shared<AudioClip>();
+        clip->timedLength = length / (SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels);
+        SDL_FreeWAV(buffer);
+        return clip;
     }
     std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(convert.len_mult));
     std::memcpy(work.data(), buffer, length);

@@ -23,7 +23,7 @@ float Limit(float sample) {
 Mixer::Mixer() : voices_(kVoiceCount) {}
 
 VoiceHandle Mixer::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
-    if (!clip || clip->samples.empty()) return {};
+    if (!clip || clip->Length() == 0) return {};
     for (std::size_t i = 0; i < voices_.size(); ++i) {
         Voice& voice = voices_[i];
         if (voice.active) continue;
@@ -88,7 +88,7 @@ void Mixer::Mix(float* out, std::size_t frames) {
 void Mixer::Advance(std::size_t frames) {
     for (Voice& voice : voices_) {
         if (!voice.active) continue;
-        const std::size_t length = voice.clip->samples.size();
+        const std::size_t length = voice.clip->Length();
         if (voice.position + frames <= length) {
             voice.position += frames;
         } else if (!voice.loop) {

@@ -7,6 +7,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/WavWriter.h"
 #include "engine/Services.h"
 #include "tests/common/EngineHarness.h"
 #include "tests/common/TemporaryFolder.h"
@@ -130,4 +131,28 @@ TEST(Audio, MixesExactlyTheFramesTheClockCoveredIntoTheOutputFile) {
     std::int16_t first = 0;
     std::memcpy(&first, bytes.data() + 44, sizeof first);
     EXPECT_EQ(first, 16384);
+}
+
+// Headless runs without a sound file hear nothing: their clips keep time without their samples,
+// which for the music alone are megabytes.
+TEST(Audio, ClipsThatNothingHearsKeepOnlyTheirLength) {
+    const orchard::testing::TemporaryFolder folder;
+    const std::filesystem::path tone = folder.Path() / "tone.wav";
+    {
+        engine::WavWriter writer(tone, engine::AudioClip::kSampleRate);
+        writer.Write(std::vector<std::int16_t>(22050 * 2, 1000));
+    }
+    {
+        orchard::testing::EngineHarness silent;
+        const auto clip = engine::GetAudio().LoadClip(tone);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_TRUE(clip->samples.empty());
+        EXPECT_EQ(clip->Length(), 22050u);
+    }
+    engine::EngineOptions options;
+    options.audioOutput = folder.Path() / "heard.wav";
+    orchard::testing::EngineHarness recording(options);
+    const auto clip = engine::GetAudio().LoadClip(tone);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->samples.size(), 22050u) << "a file listens, so the samples are kept";
 }
