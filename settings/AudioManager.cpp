@@ -76,17 +76,12 @@ void AudioManager::PlaySFX(std::string_view name) {
     if (channel == sfxPlayer_.end()) return;
     (*channel)->SetClip(sound->clip);
     (*channel)->Play();
-    const auto counted = playCounts_.find(name);
-    if (counted != playCounts_.end()) {
-        ++counted->second;
-    } else {
-        playCounts_.emplace(std::string(name), 1);
-    }
+    ++sound->playCount;
 }
 
 int AudioManager::PlayCount(std::string_view name) const {
-    const auto found = playCounts_.find(name);
-    return found == playCounts_.end() ? 0 : found->second;
+    const auto sound = std::find_if(sfx_.begin(), sfx_.end(), [name](const Sound& s) { return s.name == name; });
+    return sound == sfx_.end() ? 0 : sound->playCount;
 }
 
 bool AudioManager::IsBgmPlaying() const { return bgmPlayer_ && bgmPlayer_->IsPlaying(); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +61,8 @@ private:
     struct Sound {
         std::string name;
         std::shared_ptr<const engine::AudioClip> clip;
+        // Kept beside the sound, so counting a play never allocates.
+        int playCount = 0;
     };
 
     static std::vector<Sound> LoadSounds(const std::vector<SoundData>& list);
@@ -73,7 +74,6 @@ private:
     std::vector<Sound> bgm_;
     engine::AudioSource* bgmPlayer_ = nullptr;
     std::vector<engine::AudioSource*> sfxPlayer_;
-    std::map<std::string, int, std::less<>> playCounts_;
     bool isSoundOn_ = true;
     bool isBgmOn_ = true;
 };
