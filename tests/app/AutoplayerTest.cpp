@@ -25,17 +25,18 @@ struct ScreenSize {
     int height = 0;
 };
 
-/// The game the built-in player plays from a fresh start at `size`, drawing off: the run's figures
-/// and every fruit in play, its kind, place and turn, exactly.
-nlohmann::json PlayedGame(ScreenSize size) {
+/// The game the built-in player plays from a fresh start at `size` for `seconds`, every frame drawn
+/// or only those read (none): the run's figures and every fruit in play, its kind, place and turn,
+/// exactly.
+nlohmann::json PlayedGame(ScreenSize size, double seconds = kPlaySeconds, bool drawEveryFrame = false) {
     orchard::testing::EngineHarness harness(orchard::testing::ScreenOptions(size.width, size.height));
-    harness.Engine().SetDrawing(false);
+    harness.Engine().SetDrawing(drawEveryFrame);
     orchard::DesignerData data;
     data.Load();
     orchard::RegisterInGameScene(harness.Scenes(), data);
     harness.Scenes().LoadScene(orchard::kInGameSceneName);
     harness.Spawn<orchard::Autoplayer>("Autoplayer", kPlayerSeed);
-    harness.StepSeconds(kPlaySeconds);
+    harness.StepSeconds(seconds);
 
     orchard::RunSummary summary;
     orchard::AddPlayFigures(summary);
@@ -56,6 +57,15 @@ TEST(Autoplayer, PlaysTheSameGameAtEveryScreenSize) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         EXPECT_EQ(PlayedGame(size).dump(), reference.dump());
     }
+}
+
+// Headless runs draw only the frames something reads; drawing must change nothing in the game.
+TEST(Autoplayer, PlaysTheSameGameWhetherEveryFrameIsDrawnOrNone) {
+    // Shorter than the sizes' comparison: every frame drawn costs time in unoptimized builds.
+    constexpr double kDrawnSeconds = 20.0;
+    const nlohmann::json undrawn = PlayedGame({540, 960}, kDrawnSeconds, false);
+    ASSERT_GE(undrawn["merges"].get<int>(), 3);
+    EXPECT_EQ(PlayedGame({540, 960}, kDrawnSeconds, true).dump(), undrawn.dump());
 }
 
 }  // namespace
