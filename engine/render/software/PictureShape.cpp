@@ -10,7 +10,7 @@ namespace {
 // A turn or shear this small moves no corner of the largest texture by a hundredth of a pixel.
 constexpr float kUprightTolerance = 1e-6f;
 // How far a corner may move before the picture is made again, in output pixels.
-constexpr float kVisibleStep = 1.0f;
+constexpr float kVisibleStep = 0.5f;
 
 [[nodiscard]] int Round(float value) { return static_cast<int>(std::lround(value)); }
 
@@ -52,7 +52,7 @@ PictureShape TurnedShape(const Quad& quad) {
     const float halfHeight = s.height * 0.5f;
     const Vector2 centreTexel{s.x + halfWidth, s.y + halfHeight};
     const Vector2 centre = m.Apply(centreTexel);
-    // Each entry of the linear part, in steps that move the farthest corner a quarter pixel.
+    // Each entry of the linear part, in steps that move the farthest corner half a pixel.
     const float step = kVisibleStep / std::max(halfWidth + halfHeight, 1e-3f);
     PictureShape shape;
     const float entries[4] = {m.a, m.b, m.c, m.d};

@@ -11,7 +11,7 @@ namespace engine {
 ///
 /// Upright quads cover the whole pixels between their rounded edges, so pieces that share an edge
 /// (the slices of a panel) meet without a gap or an overlap at any scale. Turned quads are drawn
-/// about their rounded centre with their turn and scale rounded to steps of a quarter pixel at the
+/// about their rounded centre with their turn and scale rounded to steps of half a pixel at the
 /// picture's edge: nothing visible changes between steps, so a picture can be reused until its
 /// quad turns or grows enough to show.
 struct PictureShape {
