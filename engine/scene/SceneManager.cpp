@@ -181,7 +181,7 @@ void SceneManager::EndFrame() {
     while (!pendingDestroys_.empty()) {
         std::vector<Object*> batch;
         batch.swap(pendingDestroys_);
-        for (Object* object : batch) object->TearDown();
+        for (Object* object : batch) TearDown(*object);
     }
     FreeTornDownObjects();
     if (sceneToLoadAtEndOfFrame_) {
@@ -193,7 +193,7 @@ void SceneManager::EndFrame() {
 
 void SceneManager::DestroyAll() {
     for (const auto& object : objects_) {
-        if (!object->GetTransform().Parent()) object->TearDown();
+        if (!object->GetTransform().Parent()) TearDown(*object);
     }
     pendingDestroys_.clear();
     FreeTornDownObjects();
@@ -203,15 +203,20 @@ void SceneManager::TearDownScene(int handle) {
     const std::size_t count = objects_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Object& object = *objects_[i];
-        if (object.sceneHandle_ == handle && !object.GetTransform().Parent()) {
-            object.TearDown();
-        }
+        if (object.sceneHandle_ == handle && !object.GetTransform().Parent()) TearDown(object);
     }
 }
 
+void SceneManager::TearDown(Object& object) {
+    object.TearDown();
+    hasTornDownObjects_ = true;
+}
+
 void SceneManager::FreeTornDownObjects() {
+    // Most frames tear nothing down; a flag spares them a look at every object.
+    if (!hasTornDownObjects_) return;
+    hasTornDownObjects_ = false;
     const auto isGone = [](const std::unique_ptr<Object>& object) { return object->tornDown_; };
-    if (std::none_of(objects_.begin(), objects_.end(), isGone)) return;
     const auto isFreed = [](const Component* c) { return c->GetObject().tornDown_; };
     std::erase_if(startQueue_, isFreed);
     fixedUpdates_.LeaveIf(isFreed);

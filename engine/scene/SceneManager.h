@@ -104,6 +104,8 @@ private:
     template <typename Visit>
     void ForEachLiveComponent(Visit visit);
     void JoinFramePasses(Component& component);
+    /// Tears the object down (and its children) and remembers that something needs freeing.
+    void TearDown(Object& object);
     void FreeTornDownObjects();
     void TearDownScene(int handle);
 
@@ -121,6 +123,7 @@ private:
     int activeSceneHandle_ = 1;
     int nextSceneHandle_ = 2;
     int buildDepth_ = 0;
+    bool hasTornDownObjects_ = false;
     int nextInstanceId_ = 1;
     Event<const std::string&> onSceneLoaded_;
     Event<const std::string&, const std::string&> onActiveSceneChanged_;
