@@ -49,11 +49,12 @@ void Component::TearDown() {
     if (awoken_) OnDestroy();
 }
 
-void ComponentHooks::Start(Component& c) {
+bool ComponentHooks::Start(Component& c) {
     c.queuedForStart_ = false;
-    if (c.started_ || !c.liveEnabled_) return;
+    if (c.started_ || !c.liveEnabled_) return false;
     c.started_ = true;
     c.Start();
+    return true;
 }
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <type_traits>
 
 #include "engine/core/Object.h"
-#include "engine/core/PhysicsHooks.h"
+#include "engine/core/Hooks.h"
 
 namespace engine {
 
@@ -18,9 +19,10 @@ struct Collision;
 ///   FixedUpdate every physics step, Update and LateUpdate every frame;
 ///   OnDisable  whenever it stops being enabled on an active object (at once); its tasks stop;
 ///   OnDestroy  once, when its object is destroyed (after OnDisable).
-/// Physics and application notifications reach enabled components of active objects; the
-/// contact and trigger callbacks only reach component types that override them (found when the
-/// component is added, so a component type must not be `final` and must not make them private).
+/// Physics and application notifications reach enabled components of active objects. The
+/// updates and the contact and trigger callbacks only reach component types that override them
+/// (found when the component is added, so a component type must not be `final` and must not make
+/// them private).
 class Component {
 public:
     Component() = default;
@@ -81,6 +83,7 @@ private:
     Object* owner_ = nullptr;
     int instanceId_ = 0;
     PhysicsHooks physicsHooks_ = 0;
+    FrameHooks frameHooks_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool liveEnabled_ = false;
@@ -92,7 +95,8 @@ private:
 /// Engine-internal access to the lifecycle hooks, for the systems that drive them.
 class ComponentHooks {
 public:
-    static void Start(Component& c);
+    /// Runs Start unless it has run or the component is not live; true when it ran now.
+    static bool Start(Component& c);
     static void FixedUpdate(Component& c) { c.FixedUpdate(); }
     static void Update(Component& c) { c.Update(); }
     static void LateUpdate(Component& c) { c.LateUpdate(); }
@@ -106,6 +110,8 @@ public:
     static void ApplicationQuit(Component& c) { c.OnApplicationQuit(); }
     /// The contact and trigger callbacks the component's type overrides.
     [[nodiscard]] static PhysicsHooks PhysicsHooksOf(const Component& c) { return c.physicsHooks_; }
+    /// The updates the component's type overrides.
+    [[nodiscard]] static FrameHooks FrameHooksOf(const Component& c) { return c.frameHooks_; }
     [[nodiscard]] static bool IsStarted(const Component& c) { return c.started_; }
     [[nodiscard]] static bool IsDestroyed(const Component& c) { return c.destroyed_; }
     static void ClearStartQueued(Component& c) { c.queuedForStart_ = false; }
@@ -118,21 +124,28 @@ namespace detail {
 // leaves alone still has Component's type. A hook T makes private fails to compile here rather
 // than going unheard.
 template <typename T>
-struct PhysicsHookProbe : T {
-    template <typename Declared, typename Default>
-    [[nodiscard]] static constexpr PhysicsHooks IfOverridden(PhysicsHook hook) {
-        return std::is_same_v<Declared, Default> ? PhysicsHooks{0} : HooksOf(hook);
+struct HookProbe : T {
+    template <typename Declared, typename Default, typename Hook>
+    [[nodiscard]] static constexpr std::uint8_t IfOverridden(Hook hook) {
+        return std::is_same_v<Declared, Default> ? std::uint8_t{0} : HooksOf(hook);
     }
 
-    [[nodiscard]] static constexpr PhysicsHooks Overridden() {
+    [[nodiscard]] static constexpr PhysicsHooks OverriddenPhysicsHooks() {
         using CollisionHook = void (Component::*)(const Collision&);
         using TriggerHook = void (Component::*)(Collider&);
-        return IfOverridden<decltype(&PhysicsHookProbe::OnCollisionEnter), CollisionHook>(PhysicsHook::CollisionEnter) |
-               IfOverridden<decltype(&PhysicsHookProbe::OnCollisionStay), CollisionHook>(PhysicsHook::CollisionStay) |
-               IfOverridden<decltype(&PhysicsHookProbe::OnCollisionExit), CollisionHook>(PhysicsHook::CollisionExit) |
-               IfOverridden<decltype(&PhysicsHookProbe::OnTriggerEnter), TriggerHook>(PhysicsHook::TriggerEnter) |
-               IfOverridden<decltype(&PhysicsHookProbe::OnTriggerStay), TriggerHook>(PhysicsHook::TriggerStay) |
-               IfOverridden<decltype(&PhysicsHookProbe::OnTriggerExit), TriggerHook>(PhysicsHook::TriggerExit);
+        return IfOverridden<decltype(&HookProbe::OnCollisionEnter), CollisionHook>(PhysicsHook::CollisionEnter) |
+               IfOverridden<decltype(&HookProbe::OnCollisionStay), CollisionHook>(PhysicsHook::CollisionStay) |
+               IfOverridden<decltype(&HookProbe::OnCollisionExit), CollisionHook>(PhysicsHook::CollisionExit) |
+               IfOverridden<decltype(&HookProbe::OnTriggerEnter), TriggerHook>(PhysicsHook::TriggerEnter) |
+               IfOverridden<decltype(&HookProbe::OnTriggerStay), TriggerHook>(PhysicsHook::TriggerStay) |
+               IfOverridden<decltype(&HookProbe::OnTriggerExit), TriggerHook>(PhysicsHook::TriggerExit);
+    }
+
+    [[nodiscard]] static constexpr FrameHooks OverriddenFrameHooks() {
+        using UpdateHook = void (Component::*)();
+        return IfOverridden<decltype(&HookProbe::FixedUpdate), UpdateHook>(FrameHook::FixedUpdate) |
+               IfOverridden<decltype(&HookProbe::Update), UpdateHook>(FrameHook::Update) |
+               IfOverridden<decltype(&HookProbe::LateUpdate), UpdateHook>(FrameHook::LateUpdate);
     }
 };
 
@@ -141,13 +154,18 @@ struct PhysicsHookProbe : T {
 /// The contact and trigger callbacks that component type T (or a base of it below Component)
 /// overrides: the only ones the physics calls on it.
 template <typename T>
-inline constexpr PhysicsHooks kOverriddenPhysicsHooks = detail::PhysicsHookProbe<T>::Overridden();
+inline constexpr PhysicsHooks kOverriddenPhysicsHooks = detail::HookProbe<T>::OverriddenPhysicsHooks();
+
+/// The updates that component type T (or a base of it below Component) overrides: the only
+/// passes of a frame that call it.
+template <typename T>
+inline constexpr FrameHooks kOverriddenFrameHooks = detail::HookProbe<T>::OverriddenFrameHooks();
 
 template <typename T, typename... Args>
 T& Object::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    Attach(std::move(component), kOverriddenPhysicsHooks<T>);
+    Attach(std::move(component), kOverriddenPhysicsHooks<T>, kOverriddenFrameHooks<T>);
     return ref;
 }
 

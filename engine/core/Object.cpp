@@ -23,13 +23,14 @@ void Object::SetLayer(int layer) {
     scenes_.NotifyLayerChanged(*this);
 }
 
-void Object::Attach(std::unique_ptr<Component> component, PhysicsHooks overriddenHooks) {
+void Object::Attach(std::unique_ptr<Component> component, PhysicsHooks physicsHooks, FrameHooks frameHooks) {
     component->owner_ = this;
     component->instanceId_ = scenes_.NextInstanceId();
-    component->physicsHooks_ = overriddenHooks;
-    if (overriddenHooks != 0) {
+    component->physicsHooks_ = physicsHooks;
+    component->frameHooks_ = frameHooks;
+    if (physicsHooks != 0) {
         physicsHandlers_.push_back(component.get());
-        handledPhysicsHooks_ |= overriddenHooks;
+        handledPhysicsHooks_ |= physicsHooks;
     }
     components_.push_back(std::move(component));
     if (destroyed_) return;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/PhysicsHooks.h"
+#include "engine/core/Hooks.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -71,7 +71,7 @@ private:
 
     Object(SceneManager& scenes, std::string name, int instanceId, int sceneHandle);
 
-    void Attach(std::unique_ptr<Component> component, PhysicsHooks overriddenHooks);
+    void Attach(std::unique_ptr<Component> component, PhysicsHooks physicsHooks, FrameHooks frameHooks);
     void OnParentChanged();
     /// Recomputes the cached hierarchy activity and syncs every component's lifecycle, down
     /// the children.

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/PhysicsHooks.h"
+#include "engine/core/Hooks.h"
 #include "engine/core/Vector.h"
 #include "engine/physics/ContactGeometry.h"
 

@@ -8,7 +8,13 @@
 
 namespace engine {
 
-SceneManager::SceneManager(const Time& time) : tasks_(time) {
+namespace {
+// Room for a full box of fruits and the scene around it before a pass list has to grow.
+constexpr std::size_t kFramePassCapacity = 1024;
+}  // namespace
+
+SceneManager::SceneManager(const Time& time)
+    : tasks_(time), fixedUpdates_(kFramePassCapacity), updates_(kFramePassCapacity), lateUpdates_(kFramePassCapacity) {
     objects_.reserve(1024);
     startQueue_.reserve(256);
 }
@@ -138,21 +144,28 @@ void SceneManager::RunPendingStarts() {
     // New components may queue themselves while we walk; they start in this pass too.
     for (std::size_t i = 0; i < startQueue_.size(); ++i) {
         Component* component = startQueue_[i];
-        if (!ComponentHooks::IsDestroyed(*component)) ComponentHooks::Start(*component);
+        if (!ComponentHooks::IsDestroyed(*component) && ComponentHooks::Start(*component)) JoinFramePasses(*component);
     }
     startQueue_.clear();
 }
 
+void SceneManager::JoinFramePasses(Component& component) {
+    const FrameHooks hooks = ComponentHooks::FrameHooksOf(component);
+    if ((hooks & HooksOf(FrameHook::FixedUpdate)) != 0) fixedUpdates_.Join(component);
+    if ((hooks & HooksOf(FrameHook::Update)) != 0) updates_.Join(component);
+    if ((hooks & HooksOf(FrameHook::LateUpdate)) != 0) lateUpdates_.Join(component);
+}
+
 void SceneManager::RunFixedUpdates() {
-    ForEachLiveComponent([](Component& c) { ComponentHooks::FixedUpdate(c); });
+    fixedUpdates_.Run([](Component& c) { ComponentHooks::FixedUpdate(c); });
 }
 
 void SceneManager::RunUpdates() {
-    ForEachLiveComponent([](Component& c) { ComponentHooks::Update(c); });
+    updates_.Run([](Component& c) { ComponentHooks::Update(c); });
 }
 
 void SceneManager::RunLateUpdates() {
-    ForEachLiveComponent([](Component& c) { ComponentHooks::LateUpdate(c); });
+    lateUpdates_.Run([](Component& c) { ComponentHooks::LateUpdate(c); });
 }
 
 void SceneManager::BroadcastApplicationPause(bool paused) {
@@ -168,7 +181,7 @@ void SceneManager::EndFrame() {
     while (!pendingDestroys_.empty()) {
         std::vector<Object*> batch;
         batch.swap(pendingDestroys_);
-        for (Object* object : batch) object->TearDown();
+        for (Object* object : batch) TearDown(*object);
     }
     FreeTornDownObjects();
     if (sceneToLoadAtEndOfFrame_) {
@@ -180,7 +193,7 @@ void SceneManager::EndFrame() {
 
 void SceneManager::DestroyAll() {
     for (const auto& object : objects_) {
-        if (!object->GetTransform().Parent()) object->TearDown();
+        if (!object->GetTransform().Parent()) TearDown(*object);
     }
     pendingDestroys_.clear();
     FreeTornDownObjects();
@@ -190,16 +203,25 @@ void SceneManager::TearDownScene(int handle) {
     const std::size_t count = objects_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Object& object = *objects_[i];
-        if (object.sceneHandle_ == handle && !object.GetTransform().Parent()) {
-            object.TearDown();
-        }
+        if (object.sceneHandle_ == handle && !object.GetTransform().Parent()) TearDown(object);
     }
 }
 
+void SceneManager::TearDown(Object& object) {
+    object.TearDown();
+    hasTornDownObjects_ = true;
+}
+
 void SceneManager::FreeTornDownObjects() {
+    // Most frames tear nothing down; a flag spares them a look at every object.
+    if (!hasTornDownObjects_) return;
+    hasTornDownObjects_ = false;
     const auto isGone = [](const std::unique_ptr<Object>& object) { return object->tornDown_; };
-    if (std::none_of(objects_.begin(), objects_.end(), isGone)) return;
-    std::erase_if(startQueue_, [](Component* c) { return c->GetObject().tornDown_; });
+    const auto isFreed = [](const Component* c) { return c->GetObject().tornDown_; };
+    std::erase_if(startQueue_, isFreed);
+    fixedUpdates_.LeaveIf(isFreed);
+    updates_.LeaveIf(isFreed);
+    lateUpdates_.LeaveIf(isFreed);
     // Unhook from surviving parents first, while every object is still in memory.
     for (const auto& object : objects_) {
         if (!object->tornDown_) continue;

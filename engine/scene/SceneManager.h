@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
+#include "engine/scene/FramePass.h"
 #include "engine/tasks/TaskScheduler.h"
 
 namespace engine {
@@ -78,7 +79,8 @@ public:
         return nullptr;
     }
 
-    // Engine side: the lifecycle passes of a frame.
+    // Engine side: the lifecycle passes of a frame. An update pass calls only the components
+    // whose type overrides that update.
     void RunPendingStarts();
     void RunFixedUpdates();
     void RunUpdates();
@@ -101,6 +103,9 @@ public:
 private:
     template <typename Visit>
     void ForEachLiveComponent(Visit visit);
+    void JoinFramePasses(Component& component);
+    /// Tears the object down (and its children) and remembers that something needs freeing.
+    void TearDown(Object& object);
     void FreeTornDownObjects();
     void TearDownScene(int handle);
 
@@ -108,6 +113,9 @@ private:
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Object*> buildingObjects_;
     std::vector<Component*> startQueue_;
+    FramePass fixedUpdates_;
+    FramePass updates_;
+    FramePass lateUpdates_;
     std::vector<Object*> pendingDestroys_;
     std::map<std::string, SceneBuilder, std::less<>> builders_;
     std::optional<std::string> sceneToLoadAtEndOfFrame_;
@@ -115,6 +123,7 @@ private:
     int activeSceneHandle_ = 1;
     int nextSceneHandle_ = 2;
     int buildDepth_ = 0;
+    bool hasTornDownObjects_ = false;
     int nextInstanceId_ = 1;
     Event<const std::string&> onSceneLoaded_;
     Event<const std::string&, const std::string&> onActiveSceneChanged_;
