@@ -63,7 +63,42 @@ void Rasterizer::RenderRow(int row, int column, int count, std::uint32_t* out) c
     const auto right = static_cast<std::int32_t>(std::ceil(right_ * kOne));
     const auto top = static_cast<std::int32_t>(std::ceil(top_ * kOne));
     const auto bottom = static_cast<std::int32_t>(std::ceil(bottom_ * kOne));
-    for (int i = 0; i < count; ++i, u += stepU, v += stepV) {
+    // Only the run of the row whose samples fall inside the region is sampled: a turned picture's
+    // corners lie outside it, and the rest of the row stays clear.
+    int first = 0;
+    int end = count;
+    const auto narrow = [&](std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high) {
+        // Pixels i with low <= start + i * step < high.
+        if (step == 0) {
+            if (start < low || start >= high) end = first;
+            return;
+        }
+        const auto lowest = [&](std::int64_t bound) {  // first i with start + i * step >= bound (step > 0)
+            const std::int64_t distance = bound - start;
+            return distance <= 0 ? std::int64_t{0} : (distance + step - 1) / step;
+        };
+        std::int64_t from = 0;
+        std::int64_t to = 0;
+        if (step > 0) {
+            from = lowest(low);
+            to = lowest(high);
+        } else {
+            // start + i * step < high  <=>  i > (start - high) / -step; >= low <=> i <= (start - low) / -step.
+            const std::int64_t down = -step;
+            from = start < high ? 0 : (start - high) / down + 1;
+            to = start < low ? 0 : (start - low) / down + 1;
+        }
+        first = static_cast<int>(std::clamp<std::int64_t>(std::max<std::int64_t>(first, from), 0, count));
+        end = static_cast<int>(std::clamp<std::int64_t>(std::min<std::int64_t>(end, to), 0, count));
+    };
+    narrow(u, stepU, left, right);
+    narrow(v, stepV, top, bottom);
+    if (end < first) end = first;
+    std::fill(out, out + first, 0u);
+    std::fill(out + end, out + count, 0u);
+    u += stepU * first;
+    v += stepV * first;
+    for (int i = first; i < end; ++i, u += stepU, v += stepV) {
         if (u < left || u >= right || v < top || v >= bottom) {
             out[i] = 0;
             continue;
