@@ -186,15 +186,16 @@ void Graphics::Draw(const SpriteRenderer& renderer, const Camera& camera) {
     const Affine2 view{pixelsPerUnit, 0.0f, 0.0f, pixelsPerUnit, static_cast<float>(width_) * 0.5f - eye.x * pixelsPerUnit,
                        static_cast<float>(height_) * 0.5f - eye.y * pixelsPerUnit};
     const Affine2 toScreen = view.Then(renderer.GetTransform().LocalToWorld()).Then(flip);
-    Submit(*sprite->texture, sprite->region, toScreen, local, tint.WithAlpha(alpha), renderer.AdditionalColor(), &renderer);
+    Submit(*sprite->texture, sprite->region, toScreen, local, tint.WithAlpha(alpha), renderer.AdditionalColor(), &renderer, 0);
 }
 
-void Graphics::DrawQuad(const Sprite& sprite, Rect source, const Affine2& toScreen, Rect local, Color tint) {
+void Graphics::DrawQuad(const Sprite& sprite, Rect source, const Affine2& toScreen, Rect local, Color tint, const void* owner, int part) {
     if (!sprite.texture || tint.a <= 0.0f || local.width <= 0.0f || local.height <= 0.0f) return;
-    Submit(*sprite.texture, source, toScreen, local, tint, Color::Clear(), nullptr);
+    Submit(*sprite.texture, source, toScreen, local, tint, Color::Clear(), owner, part);
 }
 
-void Graphics::Submit(const Texture& texture, Rect source, const Affine2& toScreen, Rect local, Color tint, Color additional, const void* owner) {
+void Graphics::Submit(const Texture& texture, Rect source, const Affine2& toScreen, Rect local, Color tint, Color additional, const void* owner,
+                      int part) {
     if (!frameOpen_ || source.width <= 0.0f || source.height <= 0.0f) return;
     if (clip_ && clip_->Empty()) return;
     // Texture pixels (rows down) onto the local rectangle (y up), then to screen pixels, then to
@@ -211,6 +212,7 @@ void Graphics::Submit(const Texture& texture, Rect source, const Affine2& toScre
     quad.additional = additional.WithAlpha(0.0f);
     quad.clip = clip_;
     quad.owner = owner;
+    quad.part = part;
     renderer_->Draw(quad);
 }
 

@@ -87,7 +87,8 @@ public:
     [[nodiscard]] bool HasPendingCaptures() const { return !captures_.empty(); }
     /// Draws the `source` region of a sprite's texture (texture pixels from the top-left) over the
     /// rectangle `local` of a space that `toScreen` maps to screen pixels, tinted.
-    void DrawQuad(const Sprite& sprite, Rect source, const Affine2& toScreen, Rect local, Color tint);
+    /// `owner` and `part` name who draws it and which of its pieces it is (see `Quad::owner`).
+    void DrawQuad(const Sprite& sprite, Rect source, const Affine2& toScreen, Rect local, Color tint, const void* owner = nullptr, int part = 0);
     /// Later draws land only inside `screenRect` (screen pixels from the lower-left, rounded to
     /// whole pixels); an empty rectangle hides them and nullopt lifts the clip.
     void SetClipRect(std::optional<Rect> screenRect);
@@ -117,8 +118,8 @@ private:
     /// The output pixels of a screen region of the frame as the game stands now.
     [[nodiscard]] PixelRect CurrentFrameRegion(std::optional<Rect> region);
     /// Sends the `source` region of a texture, laid over `local` of a space `toScreen` maps to
-    /// screen pixels, to the renderer, on behalf of `owner` (see `Quad::owner`).
-    void Submit(const Texture& texture, Rect source, const Affine2& toScreen, Rect local, Color tint, Color additional, const void* owner);
+    /// screen pixels, to the renderer, on behalf of `owner`'s `part` (see `Quad::owner`).
+    void Submit(const Texture& texture, Rect source, const Affine2& toScreen, Rect local, Color tint, Color additional, const void* owner, int part);
 
     std::unique_ptr<Renderer> renderer_;
     bool software_;

@@ -42,9 +42,11 @@ struct Quad {
     Color additional = Color::Clear();
     /// Output pixels outside it stay untouched.
     std::optional<PixelRect> clip;
-    /// Who draws it, when one thing draws it frame after frame (a sprite renderer), so a renderer
-    /// can keep one picture per owner; null for pieces of the interface.
+    /// Who draws it frame after frame (a sprite renderer, an interface element) and which of its
+    /// pieces it is (a slice, a glyph), so a renderer can keep one picture per piece; null when
+    /// nothing keeps drawing it.
     const void* owner = nullptr;
+    int part = 0;
 
     [[nodiscard]] bool Brightens() const { return additional.r > 0.0f || additional.g > 0.0f || additional.b > 0.0f; }
     friend bool operator==(const Quad&, const Quad&) = default;

@@ -17,7 +17,7 @@ void Image::Draw(Graphics& graphics) const {
     const Rect& region = sprite_->region;
     const Vector4 border = sprite_->border;
     if (type_ == Type::Simple || !sprite_->HasBorder()) {
-        graphics.DrawQuad(*sprite_, region, toScreen, rect, DrawColor());
+        graphics.DrawQuad(*sprite_, region, toScreen, rect, DrawColor(), this);
         return;
     }
     // Three columns and three rows; the borders shrink together when the rectangle is too small.
@@ -35,7 +35,7 @@ void Image::Draw(Graphics& graphics) const {
         for (int column = 0; column < 3; ++column) {
             const Rect target{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
             const Rect source{us[column], vs[row + 1], us[column + 1] - us[column], vs[row] - vs[row + 1]};
-            if (source.width > 0.0f && source.height > 0.0f) graphics.DrawQuad(*sprite_, source, toScreen, target, tint);
+            if (source.width > 0.0f && source.height > 0.0f) graphics.DrawQuad(*sprite_, source, toScreen, target, tint, this, row * 3 + column);
         }
     }
 }

@@ -176,11 +176,15 @@ void Text::Draw(Graphics& graphics) const {
     const GlyphAtlas& atlas = GetFonts().Atlas();
     const Color fill = DrawColor();
     const Color outline = (outlineColor_ * StateTint()).WithAlpha(outlineColor_.a * fill.a);
+    // Each glyph and outline is a piece of its own, so a scaled text keeps a picture of each.
+    int part = 0;
     for (const GlyphQuad& quad : layout_.outlines) {
-        if (const Sprite* page = atlas.Page(quad.page)) graphics.DrawQuad(*page, quad.source, map, quad.box, outline);
+        if (const Sprite* page = atlas.Page(quad.page)) graphics.DrawQuad(*page, quad.source, map, quad.box, outline, this, part);
+        ++part;
     }
     for (const GlyphQuad& quad : layout_.glyphs) {
-        if (const Sprite* page = atlas.Page(quad.page)) graphics.DrawQuad(*page, quad.source, map, quad.box, fill);
+        if (const Sprite* page = atlas.Page(quad.page)) graphics.DrawQuad(*page, quad.source, map, quad.box, fill, this, part);
+        ++part;
     }
 }
 

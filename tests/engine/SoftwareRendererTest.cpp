@@ -143,10 +143,10 @@ TEST(PictureCache, KeepsPicturesWhileDrawnAndReusesStaleStorage) {
     engine::PictureKey rolling;
     rolling.texture = 1;
     bool fresh = false;
-    (void)cache.Find(nullptr, rolling, 100, 100, 100 * 100, 100, fresh);
+    (void)cache.Find(nullptr, 0, rolling, 100, 100, 100 * 100, 100, fresh);
     EXPECT_TRUE(fresh);
     cache.EndFrame();
-    (void)cache.Find(nullptr, rolling, 100, 100, 100 * 100, 100, fresh);
+    (void)cache.Find(nullptr, 0, rolling, 100, 100, 100 * 100, 100, fresh);
     EXPECT_FALSE(fresh) << "the same look is made once";
     cache.EndFrame();
     cache.EndFrame();
@@ -154,7 +154,7 @@ TEST(PictureCache, KeepsPicturesWhileDrawnAndReusesStaleStorage) {
     // A fruit that turns a step every frame: each new picture takes a stale one's storage.
     for (int step = 1; step < 50; ++step) {
         rolling.steps[0] = step;
-        (void)cache.Find(nullptr, rolling, 100, 100, 100 * 100, 100, fresh);
+        (void)cache.Find(nullptr, 0, rolling, 100, 100, 100 * 100, 100, fresh);
         EXPECT_TRUE(fresh);
         cache.EndFrame();
     }
@@ -168,17 +168,17 @@ TEST(PictureCache, AnOwnerRemakesItsOnePictureInPlace) {
     turned.texture = 1;
     bool fresh = false;
     // Room for the picture at its largest turn, so every other turn fits.
-    const std::uint32_t* storage = cache.Find(&fruit, turned, 100, 100, 142 * 142, 142, fresh).pixels;
+    const std::uint32_t* storage = cache.Find(&fruit, 0, turned, 100, 100, 142 * 142, 142, fresh).pixels;
     EXPECT_TRUE(fresh);
     for (int step = 1; step < 50; ++step) {
         cache.EndFrame();
         turned.steps[0] = step;
         const int side = 100 + step % 42;
-        EXPECT_EQ(cache.Find(&fruit, turned, side, side, 142 * 142, 142, fresh).pixels, storage) << "turn " << step;
+        EXPECT_EQ(cache.Find(&fruit, 0, turned, side, side, 142 * 142, 142, fresh).pixels, storage) << "turn " << step;
         EXPECT_TRUE(fresh);
     }
     cache.EndFrame();
-    EXPECT_EQ(cache.Find(&fruit, turned, 141, 141, 142 * 142, 142, fresh).pixels, storage);
+    EXPECT_EQ(cache.Find(&fruit, 0, turned, 141, 141, 142 * 142, 142, fresh).pixels, storage);
     EXPECT_FALSE(fresh) << "a fruit at rest is not made again";
 }
 
@@ -188,7 +188,7 @@ TEST(PictureCache, GivesBackStorageOfPicturesNotDrawnPastTheBudget) {
     for (int i = 0; i < 10; ++i) {
         engine::PictureKey key;
         key.texture = static_cast<std::uint64_t>(i + 1);
-        (void)cache.Find(nullptr, key, 100, 100, 100 * 100, 100, fresh);
+        (void)cache.Find(nullptr, 0, key, 100, 100, 100 * 100, 100, fresh);
     }
     const std::size_t drawn = cache.Bytes();
     cache.EndFrame();

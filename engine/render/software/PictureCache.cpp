@@ -29,16 +29,28 @@ std::uint64_t PictureKey::Hash() const {
 
 PictureCache::PictureCache(std::size_t byteBudget) : slots_(2 * kEntryCount, kEmptySlot), budget_(byteBudget) { entries_.reserve(kEntryCount); }
 
-PictureCache::Picture PictureCache::Find(const void* owner, const PictureKey& key, int width, int height, int roomPixels, int roomRows,
-                                         bool& fresh) {
-    const std::uint64_t hash = owner != nullptr ? Mix(0, reinterpret_cast<std::uintptr_t>(owner)) : key.Hash();
+PictureCache::Picture PictureCache::Find(const void* owner, int part, const PictureKey& key, int width, int height, int roomPixels,
+                                         int roomRows, bool& fresh) {
+    const std::uint64_t hash = owner != nullptr ? Mix(Mix(0, reinterpret_cast<std::uintptr_t>(owner)), static_cast<std::uint32_t>(part)) : key.Hash();
     const auto pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    std::int32_t index = Lookup(owner, key, hash);
+    std::int32_t index = Lookup(owner, part, key, hash);
     fresh = index == kEmptySlot;
     if (!fresh && !(entries_[static_cast<std::size_t>(index)].key == key)) {
         // The owner's look changed: its picture is made again where it is.
         Entry& entry = entries_[static_cast<std::size_t>(index)];
         entry.key = key;
+        if (entry.pixels.capacity() < pixelCount || entry.spans.capacity() < static_cast<std::size_t>(height)) {
+            // Outgrown (a fruit popping in grows every frame): it trades storage with a picture
+            // not drawn lately that has room, before any is made.
+            const std::int32_t spare = ChooseVictim(pixelCount, static_cast<std::size_t>(height));
+            Entry* donor = spare == kEmptySlot ? nullptr : &entries_[static_cast<std::size_t>(spare)];
+            if (donor != nullptr && donor->pixels.capacity() >= pixelCount && donor->spans.capacity() >= static_cast<std::size_t>(height)) {
+                if (donor->used) Erase(spare);
+                donor->used = false;
+                std::swap(entry.pixels, donor->pixels);
+                std::swap(entry.spans, donor->spans);
+            }
+        }
         Resize(entry, width, height, roomPixels, roomRows);
         fresh = true;
     } else if (fresh) {
@@ -54,6 +66,7 @@ PictureCache::Picture PictureCache::Find(const void* owner, const PictureKey& ke
         Entry& entry = entries_[static_cast<std::size_t>(index)];
         entry.key = key;
         entry.owner = owner;
+        entry.part = part;
         entry.hash = hash;
         entry.used = true;
         Resize(entry, width, height, roomPixels, roomRows);
@@ -97,13 +110,13 @@ void PictureCache::Clear() {
     bytes_ = 0;
 }
 
-std::int32_t PictureCache::Lookup(const void* owner, const PictureKey& key, std::uint64_t hash) const {
+std::int32_t PictureCache::Lookup(const void* owner, int part, const PictureKey& key, std::uint64_t hash) const {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const std::int32_t index = slots_[slot];
         if (index == kEmptySlot) return kEmptySlot;
         const Entry& entry = entries_[static_cast<std::size_t>(index)];
-        if (entry.hash == hash && entry.owner == owner && (owner != nullptr || entry.key == key)) return index;
+        if (entry.hash == hash && entry.owner == owner && (owner != nullptr ? entry.part == part : entry.key == key)) return index;
     }
 }
 
@@ -150,13 +163,14 @@ std::int32_t PictureCache::ChooseVictim(std::size_t pixelCount, std::size_t rowC
 
 void PictureCache::Resize(Entry& entry, int width, int height, int roomPixels, int roomRows) {
     const std::size_t before = entry.pixels.capacity() + entry.spans.capacity();
-    // Storage that must grow at least doubles, so a picture growing frame by frame (a fruit
-    // popping in) makes new storage only a few times.
-    const auto grow = [](std::vector<std::uint32_t>& storage, std::size_t needed) {
-        if (storage.capacity() < needed) storage.reserve(std::max(needed, 2 * storage.capacity()));
+    // Storage grows only when the picture itself does not fit, and then to the room asked for
+    // (the picture at its largest turn) or double, whichever is more: a fruit that pops in or
+    // whose room wavers by a pixel as it moves makes new storage only a few times.
+    const auto grow = [](std::vector<std::uint32_t>& storage, std::size_t needed, std::size_t room) {
+        if (storage.capacity() < needed) storage.reserve(std::max({needed, room, 2 * storage.capacity()}));
     };
-    grow(entry.pixels, static_cast<std::size_t>(std::max(roomPixels, width * height)));
-    grow(entry.spans, static_cast<std::size_t>(std::max(roomRows, height)));
+    grow(entry.pixels, static_cast<std::size_t>(width) * static_cast<std::size_t>(height), static_cast<std::size_t>(roomPixels));
+    grow(entry.spans, static_cast<std::size_t>(height), static_cast<std::size_t>(roomRows));
     entry.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     entry.spans.resize(static_cast<std::size_t>(height));
     bytes_ += (entry.pixels.capacity() + entry.spans.capacity() - before) * sizeof(std::uint32_t);

@@ -41,7 +41,7 @@ public:
     /// renderer), the owner has one picture, made again in place when its key changes: a rolling
     /// fruit reuses its own storage, which is made with room for `roomPixels` and `roomRows`
     /// (the picture at its largest turn). Without one, equal keys share a picture.
-    [[nodiscard]] Picture Find(const void* owner, const PictureKey& key, int width, int height, int roomPixels, int roomRows, bool& fresh);
+    [[nodiscard]] Picture Find(const void* owner, int part, const PictureKey& key, int width, int height, int roomPixels, int roomRows, bool& fresh);
     /// Ends a frame: pictures drawn in it become the most recent, and storage past the budget is
     /// given back, oldest first.
     void EndFrame();
@@ -55,6 +55,7 @@ private:
     struct Entry {
         PictureKey key;
         const void* owner = nullptr;
+        int part = 0;
         // What the index files it under: its owner's, or its key's when it has none.
         std::uint64_t hash = 0;
         std::vector<std::uint32_t> pixels;
@@ -65,7 +66,7 @@ private:
 
     static constexpr std::int32_t kEmptySlot = -1;
 
-    [[nodiscard]] std::int32_t Lookup(const void* owner, const PictureKey& key, std::uint64_t hash) const;
+    [[nodiscard]] std::int32_t Lookup(const void* owner, int part, const PictureKey& key, std::uint64_t hash) const;
     void Insert(std::int32_t entry);
     void Erase(std::int32_t entry);
     [[nodiscard]] std::int32_t ChooseVictim(std::size_t pixelCount, std::size_t rowCount) const;

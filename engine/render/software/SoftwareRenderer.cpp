@@ -216,7 +216,7 @@ void SoftwareRenderer::DrawInto(const Quad& quad, std::vector<std::uint32_t>& ta
     key.width = shape.place.width;
     key.height = shape.place.height;
     bool fresh = false;
-    const PictureCache::Picture picture = pictures_.Find(quad.owner, key, shape.place.width, shape.place.height, shape.mostPixelsAtAnyTurn, shape.mostRowsAtAnyTurn, fresh);
+    const PictureCache::Picture picture = pictures_.Find(quad.owner, quad.part, key, shape.place.width, shape.place.height, shape.mostPixelsAtAnyTurn, shape.mostRowsAtAnyTurn, fresh);
     if (picture.pixels == nullptr) {
         DrawDirect(quad, shape, visible, modulation, target);
         return;
