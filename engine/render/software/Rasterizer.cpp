@@ -99,10 +99,6 @@ void Rasterizer::RenderRow(int row, int column, int count, std::uint32_t* out) c
     u += stepU * first;
     v += stepV * first;
     for (int i = first; i < end; ++i, u += stepU, v += stepV) {
-        if (u < left || u >= right || v < top || v >= bottom) {
-            out[i] = 0;
-            continue;
-        }
         const std::int32_t x = u - 32768;
         const std::int32_t y = v - 32768;
         const int column0 = x >> 16;
