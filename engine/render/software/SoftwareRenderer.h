@@ -20,7 +20,8 @@ struct PictureShape;
 /// - the longest run of draws that open the frame and stayed the same since the last frame (the
 ///   backdrop, the box, its walls) is kept composed at screen size and copied instead of drawn;
 /// - one pixel format throughout (premultiplied RGBA), so nothing is converted while drawing;
-/// - after the first frames nothing is allocated.
+/// - a steady frame allocates nothing: only a piece drawn for the first time, or a texture first
+///   drawn smaller than itself, makes storage.
 /// Headless it is the whole output; in a window without a GPU it shows its frames through the
 /// window's surface.
 class SoftwareRenderer final : public Renderer {
