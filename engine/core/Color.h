@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+
 #include "engine/core/Vector.h"
 
 namespace engine {
@@ -21,6 +24,9 @@ struct Color {
     friend constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
     friend constexpr bool operator==(Color, Color) = default;
 };
+
+/// A channel from 0 to 1 as a byte, rounded; outside values are clamped.
+[[nodiscard]] inline std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255.0f)); }
 
 [[nodiscard]] constexpr Color Lerp(Color a, Color b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};

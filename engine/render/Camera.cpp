@@ -24,6 +24,13 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     return {(world.x - eye.x) * scale + display.Width() * 0.5f, (world.y - eye.y) * scale + display.Height() * 0.5f, world.z};
 }
 
+Affine2 Camera::WorldToScreen() const {
+    const Screen& display = GetScreen();
+    const Vector3 eye = GetTransform().Position();
+    const float scale = PixelsPerUnit();
+    return {scale, 0.0f, 0.0f, scale, display.Width() * 0.5f - eye.x * scale, display.Height() * 0.5f - eye.y * scale};
+}
+
 Camera* Camera::Main() { return GetGraphics().MainCamera(); }
 
 void Camera::OnEnable() { GetGraphics().Register(*this); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Affine2.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 
@@ -17,6 +18,8 @@ public:
 
     [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 screen) const;
     [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const;
+    /// The map of `WorldToScreenPoint` in the plane, for drawing a frame's sprites through it.
+    [[nodiscard]] Affine2 WorldToScreen() const;
     /// Screen pixels per world unit at the current screen size.
     [[nodiscard]] float PixelsPerUnit() const;
 

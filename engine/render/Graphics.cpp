@@ -158,7 +158,8 @@ void Graphics::RenderFrame() {
     if (!camera) return;
     drawOrder_.assign(renderers_.begin(), renderers_.end());
     std::sort(drawOrder_.begin(), drawOrder_.end(), DrawsBefore);
-    for (const SpriteRenderer* renderer : drawOrder_) Draw(*renderer, *camera);
+    const Affine2 view = camera->WorldToScreen();
+    for (const SpriteRenderer* renderer : drawOrder_) Draw(*renderer, view);
 }
 
 void Graphics::EndFrame() {
@@ -170,7 +171,7 @@ void Graphics::EndFrame() {
     upToDate_ = true;
 }
 
-void Graphics::Draw(const SpriteRenderer& renderer, const Camera& camera) {
+void Graphics::Draw(const SpriteRenderer& renderer, const Affine2& view) {
     const Sprite* sprite = renderer.GetSprite().get();
     if (!sprite || !sprite->texture) return;
     const Color tint = renderer.GetColor();
@@ -181,10 +182,6 @@ void Graphics::Draw(const SpriteRenderer& renderer, const Camera& camera) {
     const Vector2 size = sprite->WorldSize();
     const Rect local{-sprite->pivot.x * size.x, -sprite->pivot.y * size.y, size.x, size.y};
     const Affine2 flip{renderer.FlipX() ? -1.0f : 1.0f, 0.0f, 0.0f, renderer.FlipY() ? -1.0f : 1.0f, 0.0f, 0.0f};
-    const float pixelsPerUnit = camera.PixelsPerUnit();
-    const Vector3 eye = camera.GetTransform().Position();
-    const Affine2 view{pixelsPerUnit, 0.0f, 0.0f, pixelsPerUnit, static_cast<float>(width_) * 0.5f - eye.x * pixelsPerUnit,
-                       static_cast<float>(height_) * 0.5f - eye.y * pixelsPerUnit};
     const Affine2 toScreen = view.Then(renderer.GetTransform().LocalToWorld()).Then(flip);
     Submit(*sprite->texture, sprite->region, toScreen, local, tint.WithAlpha(alpha), renderer.AdditionalColor(), &renderer, 0);
 }

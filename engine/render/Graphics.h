@@ -114,7 +114,8 @@ private:
     static SDL_Surface* DecodePng(const std::string& file);
     /// A texture of a decoded picture, which it frees, filed under its file for sharing.
     std::shared_ptr<const Texture> MakeTexture(const std::filesystem::path& file, SDL_Surface* rgba);
-    void Draw(const SpriteRenderer& renderer, const Camera& camera);
+    /// Draws a sprite renderer through `view`, the main camera's world-to-screen map.
+    void Draw(const SpriteRenderer& renderer, const Affine2& view);
     /// The output pixels of a screen region of the frame as the game stands now.
     [[nodiscard]] PixelRect CurrentFrameRegion(std::optional<Rect> region);
     /// Sends the `source` region of a texture, laid over `local` of a space `toScreen` maps to

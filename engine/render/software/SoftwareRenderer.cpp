@@ -26,8 +26,6 @@ constexpr int kLargestKeptShareOfScreen = 4;
 constexpr float kPictureBudgetInScreens = 1.5f;
 constexpr std::size_t kSmallestPictureBudget = 4u << 20;
 
-[[nodiscard]] std::uint32_t Byte(float channel) { return static_cast<std::uint32_t>(std::lround(Clamp01(channel) * 255.0f)); }
-
 /// 0 to 256, as `pixels::Modulation` scales.
 [[nodiscard]] std::uint32_t Factor(float channel) { return static_cast<std::uint32_t>(std::lround(Clamp01(channel) * 256.0f)); }
 
@@ -186,7 +184,7 @@ void SoftwareRenderer::KeepOpeningLayer() {
 }
 
 void SoftwareRenderer::Clear(std::vector<std::uint32_t>& target, Color background) const {
-    std::fill(target.begin(), target.end(), pixels::Pack(Byte(background.r), Byte(background.g), Byte(background.b), 255));
+    std::fill(target.begin(), target.end(), pixels::Pack(ToByte(background.r), ToByte(background.g), ToByte(background.b), 255));
 }
 
 void SoftwareRenderer::DrawInto(const Quad& quad, std::vector<std::uint32_t>& target) {
