@@ -19,7 +19,6 @@ namespace orchard {
 namespace {
 
 constexpr float kDepthStep = 0.001f;
-constexpr float kDepthWrap = 1000.0f;
 constexpr float kPopInStart = 0.2f;
 constexpr std::size_t kExpectedFruits = 128;
 constexpr int kGlassesSkin = 1;
@@ -278,6 +277,7 @@ Fruit* Fruit::FruitOf(const engine::Collision& collision) {
 }
 
 void Fruit::OnCollisionEnter(const engine::Collision& collision) {
+    if (IsFallingFruit(this)) GameManager::Instance()->LandFallingFruit();
     Fruit* other = FruitOf(collision);
     if (other == nullptr) return;
     if (IsFallingFruit(this) || IsFallingFruit(other)) SetState(FruitState::Collision);

@@ -36,6 +36,8 @@ public:
     static constexpr float kOverlineDelay = 1.0f;
     static constexpr float kCollisionDelay = 1.0f;
     static constexpr float kScaleCooldown = 0.2f;
+    /// Drawing depths of fruits count up from 0 and start over here.
+    static constexpr float kDepthWrap = 1000.0f;
 
     /// The other objects of a fruit that the fruit drives.
     struct Parts {

@@ -4,6 +4,7 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "framework/Saturating.h"
 #include "framework/Variables.h"
 #include "gameplay/Fruit.h"
 #include "gameplay/GameManager.h"
@@ -129,7 +130,8 @@ void Fruit::Combine(Fruit& a, Fruit& b, engine::Vector2 point) {
     SpawnEffect(*pool, ObjectPoolKind::CloudEffect, point, kCloudScale * a.GetTransform().LocalScale().x);
     SpawnEffect(*pool, ObjectPoolKind::Particle, point, kParticleScale * a.GetTransform().LocalScale().x);
     SpawnEffect(*pool, ObjectPoolKind::Particle2, point, kParticleScale * a.GetTransform().LocalScale().x);
-    game->Score().SetValue(game->Score().Value() + GetScore(kind));
+    game->Score().SetValue(SaturatingAdd(game->Score().Value(), GetScore(kind)));
+    game->MarkBoxChanged();
     pool->Free(a.GetObject());
     pool->Free(b.GetObject());
     game->Vibrate(vibration);

@@ -1,6 +1,7 @@
 #include "gameplay/GameData.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <limits>
 
@@ -164,6 +165,17 @@ ParsedGameData ParseGameData(std::string_view text) {
         engine::Log::Error("The saved game is not a game record ({0}); a new game starts", fault.what());
     }
     return {};
+}
+
+std::string RecordFingerprint(std::string_view text) {
+    std::uint32_t hash = 2166136261u;
+    for (const char byte : text) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= 16777619u;
+    }
+    char digits[9];
+    std::snprintf(digits, sizeof digits, "%08x", hash);
+    return digits;
 }
 
 }  // namespace orchard

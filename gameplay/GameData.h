@@ -52,4 +52,8 @@ struct ParsedGameData {
 /// error line; the JSON literal null is no record at all.
 [[nodiscard]] ParsedGameData ParseGameData(std::string_view text);
 
+/// A short name for one stored text (FNV-1a, 8 hex digits), so that a log line can say which
+/// record a save wrote and a restore read without printing the whole box.
+[[nodiscard]] std::string RecordFingerprint(std::string_view text);
+
 }  // namespace orchard

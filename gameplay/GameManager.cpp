@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/Saturating.h"
 #include "framework/Variables.h"
 #include "gameplay/Deadline.h"
 #include "gameplay/DottedLine.h"
@@ -54,6 +55,7 @@ void GameManager::Update() {
         firstFrameDone_ = true;
         Load();
     }
+    AutosaveWhenDue();
 }
 
 void GameManager::Reload() {
@@ -169,6 +171,7 @@ void GameManager::Drop() {
     curFruit_->SetNoMergeFlag(false);
     curFruit_->SetState(FruitState::Deadline);
     fallingFruit_ = curFruit_;
+    fallingFruitLanded_ = false;
     curFruit_ = nullptr;
     lineVisible_ = false;
     ++stats_.drops;
@@ -246,7 +249,7 @@ void GameManager::ShakeCamera() {
     if (setup_.shaker) setup_.shaker->Shake();
 }
 
-void GameManager::IncreaseCoin(std::int32_t amount) { setup_.coin->SetValue(setup_.coin->Value() + amount); }
+void GameManager::IncreaseCoin(std::int32_t amount) { setup_.coin->SetValue(std::max(0, SaturatingAdd(setup_.coin->Value(), amount))); }
 
 void GameManager::SetPreviousCoin() { setup_.coinPrev->SetValue(setup_.coin->Value()); }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Color.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Singleton.h"
+#include "gameplay/AutosaveTimer.h"
 #include "gameplay/ObjectPoolKind.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ class Deadline;
 class DottedLine;
 class Fruit;
 class FruitSettings;
+struct BoxLimits;
+struct GameData;
 class ObjectShaker;
 class TimelineController;
 class Tween;
@@ -192,6 +195,13 @@ public:
     /// Counts a merge of two fruits of `kind`, for the run's figures.
     void RecordMerge(int kind);
 
+    /// Play changed the box (a merge, a landed drop): it is saved once it has settled.
+    void MarkBoxChanged();
+    /// The dropped fruit touched something for the first time.
+    void LandFallingFruit();
+    /// Whether a change of the box waits for its autosave.
+    [[nodiscard]] bool IsAutosavePending() const { return autosave_.IsPending(); }
+
 protected:
     void OnSingletonAwake() override;
     void Start() override;
@@ -209,7 +219,11 @@ private:
     /// Takes a fruit of `kind` and holds it still, touching nothing, at (x, drop height).
     Fruit* HoldNewFruit(ObjectPoolKind kind, float x);
     void PlaceHeldFruit();
-    void WriteGameData(const std::string& json);
+    void WriteGameData(const GameData& data);
+    void AutosaveWhenDue();
+    /// Where the save puts a fruit: where it is, or, for one still falling through the line, below it.
+    [[nodiscard]] engine::Vector3 SavedPosition(const Fruit& fruit) const;
+    [[nodiscard]] BoxLimits RestoreLimits() const;
     engine::Task Co_Flash();
     [[nodiscard]] bool IsReturnedToHand(const Fruit& fruit) const;
 
@@ -219,6 +233,8 @@ private:
     ObjectPoolKind nextFruitKind_ = ObjectPoolKind::Fruit1;
     Fruit* curFruit_ = nullptr;
     Fruit* fallingFruit_ = nullptr;
+    bool fallingFruitLanded_ = false;
+    AutosaveTimer autosave_;
     bool reloadFlag_ = false;
     float reloadTick_ = 0.0f;
     float dropTick_ = 0.0f;

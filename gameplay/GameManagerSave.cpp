@@ -1,25 +1,25 @@
-#include <cmath>
+#include <algorithm>
 
 #include "engine/Services.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/time/Time.h"
 #include "framework/Variables.h"
 #include "gameplay/Deadline.h"
 #include "gameplay/Fruit.h"
 #include "gameplay/GameData.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/SavedGameLimits.h"
 #include "online/CloudData.h"
 
 namespace orchard {
 
 namespace {
 
-/// Euler angles as the saved game states them: 0 up to 360 degrees.
-float NormalizedDegrees(float degrees) {
-    const float wrapped = std::fmod(degrees, 360.0f);
-    return wrapped < 0.0f ? wrapped + 360.0f : wrapped;
-}
+/// How far under the line a fruit still falling from the drop is saved: a hair, so the restore
+/// reads it as below the line and it lands where it would have.
+constexpr float kBelowTheLine = 0.01f;
 
 bool IsPlayableKind(std::int32_t kind) { return kind >= 0 && kind <= static_cast<int>(FruitKind::Eleven); }
 
@@ -33,12 +33,25 @@ bool HasPlayableKinds(const GameData& data) {
     return true;
 }
 
+float SmallestFruitRadius() {
+    float smallest = Fruit::ComputeScale(FruitKind::One);
+    for (int kind = 0; kind <= static_cast<int>(FruitKind::Eleven); ++kind) {
+        smallest = std::min(smallest, Fruit::ComputeScale(static_cast<FruitKind>(kind)));
+    }
+    return smallest;
+}
+
+std::size_t FruitCount(const GameData& data) { return data.Fruits ? data.Fruits->size() : 0; }
+
 }  // namespace
 
-void GameManager::WriteGameData(const std::string& json) {
+void GameManager::WriteGameData(const GameData& data) {
+    autosave_.Clear();
+    const std::string json = ToJson(data);
     engine::KeyValueStore& store = engine::GetStore();
     store.SetString(kGameDataKey, json);
-    store.Flush();
+    if (!store.Flush()) return;
+    engine::Log::Info("Saved the game: score {0}, {1} fruits, record {2}", data.Score, FruitCount(data), RecordFingerprint(json));
 }
 
 void GameManager::Save() {
@@ -50,12 +63,12 @@ void GameManager::Save() {
     data.FreeAds = setup_.cloudData && setup_.cloudData->FreeAds;
     for (const Fruit* fruit : Fruit::ActivatedFruits()) {
         if (fruit == curFruit_ || IsReturnedToHand(*fruit)) continue;
-        const engine::Vector3 position = fruit->GetTransform().LocalPosition();
+        const engine::Vector3 position = SavedPosition(*fruit);
         const engine::Vector3 rotation = fruit->GetTransform().LocalEulerAngles();
         data.Fruits->push_back({static_cast<std::int32_t>(fruit->Kind()), position.x, position.y, position.z, NormalizedDegrees(rotation.x),
                                 NormalizedDegrees(rotation.y), NormalizedDegrees(rotation.z)});
     }
-    WriteGameData(ToJson(data));
+    WriteGameData(data);
 }
 
 bool GameManager::IsReturnedToHand(const Fruit& fruit) const {
@@ -63,6 +76,18 @@ bool GameManager::IsReturnedToHand(const Fruit& fruit) const {
     // game away as lost. While nothing is held it is still the current kind, so leaving it out
     // hands it back to the player on restore instead.
     return curFruit_ == nullptr && &fruit == fallingFruit_ && setup_.deadline->IsAbove(fruit);
+}
+
+engine::Vector3 GameManager::SavedPosition(const Fruit& fruit) const {
+    engine::Vector3 position = fruit.GetTransform().LocalPosition();
+    // Once the next fruit is held the dropped one can no longer go back to the hand, yet it may
+    // still be on its way down through the line. Saved where it is, the restore would read the box
+    // as lost; saved just under the line, straight below, it falls the rest of its way after the
+    // restore.
+    if (&fruit == fallingFruit_ && !fallingFruitLanded_ && setup_.deadline->IsAbove(fruit)) {
+        position.y = setup_.deadline->DeadlineY() + fruit.GetTransform().LocalScale().y - kBelowTheLine;
+    }
+    return position;
 }
 
 int GameManager::FruitsInBox() const {
@@ -74,25 +99,53 @@ int GameManager::FruitsInBox() const {
 void GameManager::SaveEmpty() {
     GameData data;
     data.FreeAds = setup_.cloudData && setup_.cloudData->FreeAds;
-    WriteGameData(ToJson(data));
+    WriteGameData(data);
+}
+
+BoxLimits GameManager::RestoreLimits() const {
+    // The box sits at the origin, so its frame is the world's. Fruits are put back between the
+    // walls, from the floor up to the drop line, the highest a fruit in play can be.
+    const float width = DropRightX() - DropLeftX();
+    const float height = DropY() - BottomY();
+    return {DropLeftX(), DropRightX(), BottomY(), DropY(), BoxCapacity(width, height, SmallestFruitRadius())};
+}
+
+void GameManager::MarkBoxChanged() { autosave_.MarkChanged(engine::GetTime().UnscaledTime()); }
+
+void GameManager::LandFallingFruit() {
+    if (fallingFruitLanded_) return;
+    fallingFruitLanded_ = true;
+    MarkBoxChanged();
+}
+
+void GameManager::AutosaveWhenDue() {
+    if (autosave_.IsDue(engine::GetTime().UnscaledTime())) Save();
 }
 
 void GameManager::Load() {
     const std::string text = engine::GetStore().GetString(kGameDataKey);
     if (text.empty()) return;
-    const ParsedGameData parsed = ParseGameData(text);
+    ParsedGameData parsed = ParseGameData(text);
     if (parsed.outcome != ParsedGameData::Outcome::Record) return;
-    const GameData& data = parsed.data;
+    GameData& data = parsed.data;
     if (!HasPlayableKinds(data)) {
         engine::Log::Error("The saved game names a fruit kind outside One to Eleven; a new game starts");
         return;
     }
+    KeepWithinBox(data, RestoreLimits());
     ChangeCurrentFruit(static_cast<ObjectPoolKind>(data.CurrentFruit));
     SetNextFruit(static_cast<ObjectPoolKind>(data.NextFruit));
     isLastChanceUsed_ = data.IsLastChanceUsed;
     setup_.score->SetValue(data.Score);
     if (setup_.cloudData && !setup_.cloudData->IsCloudDataLoaded()) setup_.cloudData->FreeAds = data.FreeAds;
-    if (!data.Fruits) return;
+    const auto logRestored = [&](int fruits) {
+        engine::Log::Info("Restored the saved game: score {0}, {1} fruits, record {2}", data.Score, fruits, RecordFingerprint(text));
+    };
+    if (!data.Fruits) {
+        logRestored(0);
+        return;
+    }
+    int restored = 0;
     for (const FruitSaveData& saved : *data.Fruits) {
         Fruit* fruit = CreateFruit(static_cast<ObjectPoolKind>(saved.Kind), {saved.PositionX, saved.PositionY, saved.PositionZ},
                                    {saved.RotationX, saved.RotationY, saved.RotationZ});
@@ -100,9 +153,12 @@ void GameManager::Load() {
         if (saved.PositionY >= setup_.deadline->DeadlineY() + fruit->GetTransform().LocalScale().y) {
             engine::Log::Warning("The saved game has a fruit above the deadline; a new game starts");
             ResetGame();
+            restored = -1;
             break;
         }
+        ++restored;
     }
+    if (restored >= 0) logRestored(restored);
     onGameDataLoaded_.Invoke();
 }
 

@@ -11,6 +11,7 @@
 #include "gameplay/Deadline.h"
 #include "gameplay/Fruit.h"
 #include "gameplay/GameManager.h"
+#include "ui/PopupManager.h"
 
 namespace orchard {
 
@@ -76,13 +77,25 @@ float Autoplayer::ChooseDropX(const GameManager& game) {
     return bestX;
 }
 
+bool Autoplayer::StartOverAfterLoss(GameManager& game) {
+    const int losses = game.Stats().losses;
+    if (losses == lossesSeen_) return false;
+    // A new game controller counts from 0 again.
+    const bool lost = losses > lossesSeen_;
+    lossesSeen_ = losses;
+    if (!lost || PopupManager::IsOpenPopup()) return false;
+    game.ResetGame();
+    return true;
+}
+
 engine::Task Autoplayer::Co_Play() {
     engine::Input& input = engine::GetInput();
     for (;;) {
         co_await engine::WaitSeconds(random_.Range(kShortestThought, kLongestThought));
         GameManager* game = GameManager::Instance();
         const engine::Camera* camera = engine::Camera::Main();
-        if (game == nullptr || camera == nullptr || game->CurrentFruit() == nullptr) continue;
+        if (game == nullptr || camera == nullptr) continue;
+        if (StartOverAfterLoss(*game) || game->CurrentFruit() == nullptr) continue;
         const float targetX = ChooseDropX(*game);
         // From a step too, so every point of the slide lies apart from the last one on the screen
         // and arrives as a move.

@@ -16,7 +16,8 @@ class GameManager;
 /// then touches the screen, slides to that spot and lets go, pausing between drops like a
 /// person would. It plays only through injected touches, as a finger would. It aims at the
 /// game's aim steps, which a touch reaches however the screen's pixels round it, so a seed plays
-/// the same game at every screen size.
+/// the same game at every screen size. A lost game that no popup offers a way on from is started
+/// over, as a player would from the game-over screen, so long runs cross many games.
 class Autoplayer : public engine::Component {
 public:
     static constexpr float kShortestThought = 0.5f;
@@ -34,8 +35,11 @@ private:
     engine::Task Co_Play();
     /// The world x, an aim step, where the held fruit should be dropped.
     [[nodiscard]] float ChooseDropX(const GameManager& game);
+    /// Starts a new game when one was lost since the last look; whether it did.
+    bool StartOverAfterLoss(GameManager& game);
 
     engine::Random random_;
+    int lossesSeen_ = 0;
 };
 
 }  // namespace orchard

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "sdk/vibration/Vibrator.h"
 #include "settings/AudioManager.h"
@@ -148,6 +149,25 @@ TEST_F(FruitMerge, MergedFruitWaitsATenthOfASecondBeforeMergingAgain) {
     EXPECT_EQ(CountInBox(FruitKind::Two), 2);
     EXPECT_NE(StepUntil([&] { return CountInBox(FruitKind::Three) == 1; }), -1);
     EXPECT_EQ(CountInBox(FruitKind::Two), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FruitMerge, ScoreAndCoinsStopAtTheLargestValue) {
+    constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+    Game().Score().SetValue(kLargest - 1);
+    StackTwo(FruitKind::One);
+    ASSERT_NE(StepUntil([&] { return CountInBox(FruitKind::One) == 0; }), -1);
+    EXPECT_EQ(Score(), kLargest);
+
+    Game().Coin().SetValue(kLargest - 100);
+    Game().IncreaseCoin(250);
+    EXPECT_EQ(Game().Coin().Value(), kLargest);
+    Game().Coin().SetValue(3);
+    Game().IncreaseCoin(-5);
+    EXPECT_EQ(Game().Coin().Value(), 0);
 }
 
 }  // namespace

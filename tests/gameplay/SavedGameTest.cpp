@@ -209,3 +209,119 @@ TEST_F(SavedGame, FruitJustDroppedOverTheDeadlineComesBackToTheHand) {
 }
 
 }  // namespace
+
+namespace {
+
+/// What the store file holds right now, as a kill would leave it: read through a connection of
+/// its own, not from the game's memory.
+GameData OnDisk() {
+    const engine::KeyValueStore disk(engine::GetStore().File());
+    const orchard::ParsedGameData parsed = orchard::ParseGameData(disk.GetString(orchard::GameManager::kGameDataKey));
+    EXPECT_EQ(parsed.outcome, orchard::ParsedGameData::Outcome::Record);
+    return parsed.data;
+}
+
+/// A game in progress: a fruit of a kind that nothing dealt merges with low in the box, One held.
+GameData GameUnderway(float lowY) {
+    GameData data;
+    data.CurrentFruit = static_cast<int>(FruitKind::One);
+    data.NextFruit = static_cast<int>(FruitKind::Two);
+    data.Fruits->push_back({static_cast<int>(FruitKind::Seven), -1.5f, lowY, 0.001f, 0.0f, 0.0f, 0.0f});
+    data.Score = 25;
+    return data;
+}
+
+TEST_F(SavedGame, LeavingAtAnyFrameAfterADropKeepsTheGameAndTheDrop) {
+    const GameData underway = GameUnderway(Game().BottomY() + RadiusOf(FruitKind::Seven));
+    for (int frames = 0; frames <= 60; ++frames) {
+        SCOPED_TRACE(frames);
+        Store(orchard::ToJson(underway));
+        Boot();
+        harness.StepSeconds(0.5);
+        ASSERT_NE(Game().CurrentFruit(), nullptr);
+        TapAt(1.5f);
+        harness.StepFrames(frames);
+        orchard::testing::LogCapture log;
+        harness.Engine().SetInBackground(true);
+        harness.Engine().SetInBackground(false);
+        Boot();
+
+        EXPECT_TRUE(log.Warnings().empty()) << log.Warnings().front();
+        EXPECT_EQ(Game().Score().Value(), 25);
+        EXPECT_EQ(CountInBox(FruitKind::Seven), 1);
+        ASSERT_NE(Game().CurrentFruit(), nullptr);
+        // The dropped One is in the box, or back in the hand while the next one had not come yet.
+        const bool inTheBox = CountInBox(FruitKind::One) == 1;
+        const bool inTheHand = CountInBox(FruitKind::One) == 0 && Game().CurrentFruit()->Kind() == FruitKind::One;
+        EXPECT_TRUE(inTheBox || inTheHand);
+        if (inTheBox) {
+            harness.StepSeconds(2.0);
+            ASSERT_EQ(CountInBox(FruitKind::One), 1);
+            EXPECT_EQ(BoxFruits().size(), 2u);
+        }
+    }
+}
+
+TEST_F(SavedGame, PlayIsSavedOnceADropHasLandedAndOnceMergesSettleWithoutLeaving) {
+    harness.StepSeconds(0.5);
+    ASSERT_NE(Game().CurrentFruit(), nullptr);
+    TapAt(0.0f);
+    harness.StepSeconds(3.0);
+    const GameData afterDrop = OnDisk();
+    ASSERT_TRUE(afterDrop.Fruits);
+    EXPECT_EQ(afterDrop.Fruits->size(), 1u);
+
+    const float radius = RadiusOf(FruitKind::Three);
+    const float y = Game().BottomY() + radius;
+    Game().CreateFruit(ObjectPoolKind::Fruit3, {2.0f - radius, y, 0.0f}, {});
+    Game().CreateFruit(ObjectPoolKind::Fruit3, {2.0f + radius - 0.004f, y, 0.0f}, {});
+    harness.StepSeconds(2.0);
+    const GameData afterMerge = OnDisk();
+    EXPECT_EQ(afterMerge.Score, Game().Score().Value());
+    EXPECT_GT(afterMerge.Score, 0);
+    EXPECT_EQ(afterMerge.Fruits->size(), BoxFruits().size());
+    EXPECT_FALSE(Game().IsAutosavePending());
+}
+
+TEST_F(SavedGame, AbsurdRecordsRestoreAPlayableBox) {
+    struct Case {
+        const char* name;
+        std::function<void(GameData&)> spoil;
+        std::size_t fruitsKept;
+    };
+    const float floor = Game().BottomY();
+    const Case cases[] = {
+        {"a turn of 1.1e38 degrees", [&](GameData& data) { (*data.Fruits)[0].RotationZ = 1.1e38f; }, 1},
+        {"fruits outside the walls and under the floor",
+         [&](GameData& data) {
+             data.Fruits->push_back({0, 40.0f, 0.0f, 0.0f, 0, 0, 0});
+             data.Fruits->push_back({0, 0.0f, floor - 3.0f, 0.0f, 0, 0, 0});
+         },
+         1},
+        {"ten thousand fruits",
+         [&](GameData& data) { data.Fruits->assign(10000, {0, 0.0f, floor + 1.0f, 0.0f, 0, 0, 0}); },
+         static_cast<std::size_t>(-1)},
+    };
+    for (const Case& record : cases) {
+        SCOPED_TRACE(record.name);
+        GameData data = GameUnderway(floor + RadiusOf(FruitKind::Seven));
+        record.spoil(data);
+        Store(orchard::ToJson(data));
+        orchard::testing::LogCapture log;
+        Boot();
+        harness.StepSeconds(2.0);
+
+        if (record.fruitsKept != static_cast<std::size_t>(-1)) {
+            EXPECT_EQ(BoxFruits().size(), record.fruitsKept);
+        }
+        EXPECT_LE(BoxFruits().size(), 261u);
+        for (const orchard::Fruit* fruit : BoxFruits()) {
+            const engine::Vector3 position = fruit->GetTransform().Position();
+            ASSERT_TRUE(std::isfinite(position.x) && std::isfinite(position.y));
+            EXPECT_GE(position.x, Game().DropLeftX());
+            EXPECT_LE(position.x, Game().DropRightX());
+        }
+    }
+}
+
+}  // namespace
