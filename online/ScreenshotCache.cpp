@@ -9,6 +9,14 @@
 
 namespace orchard {
 
+std::string ScreenshotName(std::time_t when) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%y_%m%d_%H%M%S", &local);
+    return std::string("screenshot_") + stamp;
+}
+
 bool IsScreenshotFileName(std::string_view fileName) {
     constexpr std::string_view kPrefix = "screenshot_";
     // '#' stands for one decimal digit: yy_MMdd_HHmmss.

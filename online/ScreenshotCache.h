@@ -1,10 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <ctime>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace orchard {
+
+/// The name a screenshot taken at `when` gets, without its extension: "screenshot_" and the local
+/// time as yy_MMdd_HHmmss.
+[[nodiscard]] std::string ScreenshotName(std::time_t when);
 
 /// Whether `fileName` is exactly a name the game gives its screenshots:
 /// `screenshot_yy_MMdd_HHmmss.png`, digits where the time goes. Nothing else in the cache folder

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ctime>
 #include <fstream>
 #include <set>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/Services.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "online/ScreenshotCache.h"
 #include "online/ShareManager.h"
 #include "tests/common/EngineHarness.h"
 
@@ -69,5 +71,15 @@ TEST_P(ScreenshotCacheFixture, KeepsTheOneJustTakenAndTheNewestOthersOfOnlyTheGa
 }
 
 INSTANTIATE_TEST_SUITE_P(Taken, ScreenshotCacheFixture, ::testing::Values("screenshot_26_0301_120000", "screenshot_20_0101_000000"));
+
+}  // namespace
+
+namespace {
+
+TEST(ScreenshotName, IsANameTheCacheKnowsAsItsOwn) {
+    for (const std::time_t when : {std::time_t{0}, std::time_t{1798761599}, std::time(nullptr)}) {
+        EXPECT_TRUE(orchard::IsScreenshotFileName(orchard::ScreenshotName(when) + ".png")) << orchard::ScreenshotName(when);
+    }
+}
 
 }  // namespace
