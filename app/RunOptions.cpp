@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace orchard {
@@ -12,17 +13,30 @@ namespace {
 constexpr double kDefaultHeadlessSeconds = 10.0;
 constexpr int kLargestScreenSide = 8192;
 
+/// The whole of `text` as a number from `lowest` to `highest`, or nothing. `from_chars` reads
+/// "inf" and "nan" as numbers, which no range holds: NaN fails every comparison.
 template <typename T>
-bool ParseNumber(std::string_view text, T& value) {
+std::optional<T> ParseNumber(std::string_view text, T lowest, T highest) {
+    T value{};
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
+    if (!(value >= lowest && value <= highest)) return std::nullopt;
+    return value;
 }
+
+std::optional<double> ParseSeconds(std::string_view text) { return ParseNumber(text, 0.0, kLongestRunSeconds); }
+
+std::optional<int> ParsePixels(std::string_view text, int lowest) { return ParseNumber(text, lowest, kLargestScreenSide); }
 
 bool ParseSize(std::string_view text, int& width, int& height) {
     const std::size_t x = text.find('x');
     if (x == std::string_view::npos) return false;
-    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 && height > 0 &&
-           width <= kLargestScreenSide && height <= kLargestScreenSide;
+    const auto parsedWidth = ParsePixels(text.substr(0, x), 1);
+    const auto parsedHeight = ParsePixels(text.substr(x + 1), 1);
+    if (!parsedWidth || !parsedHeight) return false;
+    width = *parsedWidth;
+    height = *parsedHeight;
+    return true;
 }
 
 /// "X,Y@S": a point and a time.
@@ -30,8 +44,12 @@ bool ParseTap(std::string_view text, RunOptions::Tap& tap) {
     const std::size_t comma = text.find(',');
     const std::size_t at = text.find('@');
     if (comma == std::string_view::npos || at == std::string_view::npos || at < comma) return false;
-    return ParseNumber(text.substr(0, comma), tap.x) && ParseNumber(text.substr(comma + 1, at - comma - 1), tap.y) &&
-           ParseNumber(text.substr(at + 1), tap.at) && tap.x >= 0 && tap.y >= 0 && tap.at >= 0.0;
+    const auto x = ParsePixels(text.substr(0, comma), 0);
+    const auto y = ParsePixels(text.substr(comma + 1, at - comma - 1), 0);
+    const auto seconds = ParseSeconds(text.substr(at + 1));
+    if (!x || !y || !seconds) return false;
+    tap = {*x, *y, *seconds};
+    return true;
 }
 
 /// "L,T,R,B": four margins in pixels.
@@ -39,12 +57,17 @@ bool ParseInsets(std::string_view text, std::array<float, 4>& insets) {
     for (std::size_t i = 0; i < insets.size(); ++i) {
         const std::size_t comma = i + 1 < insets.size() ? text.find(',') : text.size();
         if (comma == std::string_view::npos) return false;
-        int pixels = 0;
-        if (!ParseNumber(text.substr(0, comma), pixels) || pixels < 0 || pixels > kLargestScreenSide) return false;
-        insets[i] = static_cast<float>(pixels);
+        const auto pixels = ParsePixels(text.substr(0, comma), 0);
+        if (!pixels) return false;
+        insets[i] = static_cast<float>(*pixels);
         text = text.substr(std::min(text.size(), comma + 1));
     }
     return true;
+}
+
+/// A tap the screen cannot feel is a mistyped one: refused rather than silently lost.
+bool TapsOnScreen(const RunOptions& options) {
+    return std::ranges::all_of(options.taps, [&](const RunOptions::Tap& tap) { return tap.x < options.width && tap.y < options.height; });
 }
 
 }  // namespace
@@ -62,12 +85,12 @@ std::string RunOptionsUsage() {
            "  --headless         no window: offscreen drawing on the virtual clock at 60 frames per second\n"
            "  --autoplay         a built-in player aims and drops\n"
            "  --size WxH         screen size in pixels (default 540x960)\n"
-           "  --seconds S        game seconds to run, then quit (headless default 10; 0 runs one frame)\n"
+           "  --seconds S        game seconds to run, then quit: 0 (one frame) to 10000000, about 116 days (headless default 10)\n"
            "  --seed N           seed of the random numbers\n"
            "  --data-dir DIR     folder of the key-value store and local service data\n"
            "  --screenshot FILE  write the last frame as PNG at exit\n"
            "  --audio-out FILE   write the run's mixed sound as WAV\n"
-           "  --tap X,Y@S        tap screen pixel X,Y (from the top-left) after S seconds of the run; repeatable\n"
+           "  --tap X,Y@S        tap screen pixel X,Y (from the top-left) after S seconds of the run, S as for --seconds; repeatable\n"
            "  --safe-area L,T,R,B  unsafe margins in pixels, as a notch or rounded corners make\n"
            "  --scene NAME       start in the scene NAME (Splash, Title or InGame) instead of the splash screen\n";
 }
@@ -96,14 +119,12 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
             if (!text || !ParseSize(*text, options.width, options.height)) return {std::nullopt, "--size needs WxH, such as 540x960"};
         } else if (name == "--seconds") {
             const auto text = value();
-            double seconds = 0.0;
-            if (!text || !ParseNumber(*text, seconds) || seconds < 0.0) return {std::nullopt, "--seconds needs a number of seconds, 0 or more"};
-            options.seconds = seconds;
+            options.seconds = text ? ParseSeconds(*text) : std::nullopt;
+            if (!options.seconds) return {std::nullopt, "--seconds needs a number of seconds from 0 to 10000000"};
         } else if (name == "--seed") {
             const auto text = value();
-            std::uint64_t seed = 0;
-            if (!text || !ParseNumber(*text, seed)) return {std::nullopt, "--seed needs a whole number"};
-            options.seed = seed;
+            options.seed = text ? ParseNumber(*text, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max()) : std::nullopt;
+            if (!options.seed) return {std::nullopt, "--seed needs a whole number from 0 to 18446744073709551615"};
         } else if (name == "--data-dir") {
             const auto text = value();
             if (!text || text->empty()) return {std::nullopt, "--data-dir needs a folder"};
@@ -119,7 +140,7 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--tap") {
             const auto text = value();
             RunOptions::Tap tap;
-            if (!text || !ParseTap(*text, tap)) return {std::nullopt, "--tap needs X,Y@S, such as 270,480@2.5"};
+            if (!text || !ParseTap(*text, tap)) return {std::nullopt, "--tap needs X,Y@S with S from 0 to 10000000, such as 270,480@2.5"};
             options.taps.push_back(tap);
         } else if (name == "--safe-area") {
             const auto text = value();
@@ -128,6 +149,7 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
             return {std::nullopt, "unknown option " + name};
         }
     }
+    if (!TapsOnScreen(options)) return {std::nullopt, "--tap needs a pixel on the screen, X below its width and Y below its height"};
     if (options.headless && !options.seconds) options.seconds = kDefaultHeadlessSeconds;
     options.dataFolder = dataFolder.value_or(DefaultDataFolder());
     return {options, {}};

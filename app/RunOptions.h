@@ -9,6 +9,10 @@
 
 namespace orchard {
 
+/// The latest time, in seconds of the run, that `--seconds` and `--tap` take: about 116 days, far
+/// past any real run, so a larger number is a slip that would keep a run going for ever.
+inline constexpr double kLongestRunSeconds = 10'000'000.0;
+
 /// How the desktop runner runs the game: for play, tests and demos. The game itself reads no
 /// configuration beyond its data.
 struct RunOptions {

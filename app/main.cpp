@@ -12,6 +12,7 @@
 #include "app/ScriptedTaps.h"
 #include "app/autoplay/Autoplayer.h"
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneManager.h"
 #include "gameplay/DesignerData.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     std::copy(run.safeAreaInsets.begin(), run.safeAreaInsets.end(), options.safeAreaInsets);
     engine::Engine engine(options);
     if (!engine.Ok()) return 1;
+    // A sound file that cannot even be opened would make the whole run for nothing.
+    if (!engine.GetAudio().OutputFileOk()) return 1;
 
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
@@ -87,10 +90,12 @@ int main(int argc, char** argv) {
     } while (!engine.GetApplication().QuitRequested() && (!run.seconds || time.UnscaledTime() + 1e-9 < *run.seconds));
     engine.NotifyQuit();
 
+    // A run asked for files fails when any of them is not whole (each said why in an error line).
+    bool filesWritten = engine.GetAudio().CloseOutputFile();
     if (run.screenshot) {
         // Drawn again from the final state: a shown window's frame cannot be read back.
         engine.DrawFrame();
-        engine.GetGraphics().SaveFrame(*run.screenshot);
+        filesWritten = engine.GetGraphics().SaveFrame(*run.screenshot) && filesWritten;
     }
 
     orchard::RunSummary summary;
@@ -101,5 +106,5 @@ int main(int argc, char** argv) {
     std::printf("%s\n", summary.Line().c_str());
     // The scenes refer to the designer data, which goes first; the engine outlives both.
     engine.GetScenes().DestroyAll();
-    return 0;
+    return filesWritten ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 #include "gameplay/GameManager.h"
 #include "online/CloudData.h"
 #include "online/Platform.h"
+#include "online/ScreenshotCache.h"
 #include "online/ShareManager.h"
 #include "settings/AudioManager.h"
 #include "ui/PopupManager.h"
@@ -26,16 +27,6 @@ namespace {
 constexpr int kReviewEvery = 3;
 constexpr int kLastReviewPrompt = 9;
 constexpr float kFlashSeconds = 0.1f;
-
-/// "screenshot_" and the local time as yy_MMdd_HHmmss.
-std::string ScreenshotName() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%y_%m%d_%H%M%S", &local);
-    return std::string("screenshot_") + stamp;
-}
 
 void Activate(engine::Object* object) {
     if (object) object->SetActive(true);
@@ -77,7 +68,7 @@ void GameManager::EndGame() {
 }
 
 void GameManager::TakeScreenshot() {
-    if (ShareManager* share = ShareManager::Instance()) share->TakeScreenshot(ScreenshotName(), nullptr);
+    if (ShareManager* share = ShareManager::Instance()) share->TakeScreenshot(ScreenshotName(std::time(nullptr)), nullptr);
 }
 
 void GameManager::Flash() {

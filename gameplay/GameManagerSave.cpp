@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Services.h"
 #include "engine/log/Log.h"
@@ -41,6 +42,8 @@ float SmallestFruitRadius() {
     return smallest;
 }
 
+bool IsFinite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 std::size_t FruitCount(const GameData& data) { return data.Fruits ? data.Fruits->size() : 0; }
 
 }  // namespace
@@ -61,13 +64,21 @@ void GameManager::Save() {
     data.IsLastChanceUsed = isLastChanceUsed_;
     data.Score = setup_.score->Value();
     data.FreeAds = setup_.cloudData && setup_.cloudData->FreeAds;
+    int lost = 0;
     for (const Fruit* fruit : Fruit::ActivatedFruits()) {
         if (fruit == curFruit_ || IsReturnedToHand(*fruit)) continue;
         const engine::Vector3 position = SavedPosition(*fruit);
         const engine::Vector3 rotation = fruit->GetTransform().LocalEulerAngles();
+        // The text has no form for a non-finite number, and a fruit the physics lost track of
+        // would come back as a fruit at the origin.
+        if (!IsFinite(position) || !IsFinite(rotation)) {
+            ++lost;
+            continue;
+        }
         data.Fruits->push_back({static_cast<std::int32_t>(fruit->Kind()), position.x, position.y, position.z, NormalizedDegrees(rotation.x),
                                 NormalizedDegrees(rotation.y), NormalizedDegrees(rotation.z)});
     }
+    if (lost > 0) engine::Log::Warning("{0} fruits have no finite position or turn; the save leaves them out", lost);
     WriteGameData(data);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/tasks/Task.h"
 #include "gameplay/GameManager.h"
+#include "online/ScreenshotCache.h"
 
 namespace orchard {
 
@@ -11,7 +12,9 @@ void ShareManager::TakeScreenshot(const std::string& fileName, std::function<voi
     fileName_ = fileName;
     const GameManager* game = GameManager::Instance();
     const std::filesystem::path file = engine::GetApplication().TemporaryCacheFolder() / (fileName + ".png");
-    engine::GetGraphics().RequestCapture(file, game ? std::optional<engine::Rect>(game->GetBoxArea()) : std::nullopt);
+    // Every game over leaves one; the cache would otherwise grow for as long as the game is played.
+    engine::GetGraphics().RequestCapture(file, game ? std::optional<engine::Rect>(game->GetBoxArea()) : std::nullopt,
+                                         [file] { PruneScreenshots(file.parent_path(), file, kKeptScreenshots); });
     StartTask(Co_AfterCapture(std::move(callback)));
 }
 

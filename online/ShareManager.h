@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -10,8 +11,13 @@ namespace orchard {
 /// Takes screenshots into the temporary cache folder and hands them to the share sheet.
 class ShareManager : public engine::Singleton<ShareManager> {
 public:
+    /// The game's own screenshots kept in the cache folder: the one just taken and the newest
+    /// before it, enough to share a recent game, few enough to stay about a megabyte.
+    static constexpr std::size_t kKeptScreenshots = 5;
+
     /// Writes the box area of the finished frame to `<cache>/<fileName>.png` at the end of this
-    /// frame, then runs `callback` (which may be empty).
+    /// frame and, once it is written, deletes the game's screenshots there but the
+    /// `kKeptScreenshots` newest (`PruneScreenshots`); then runs `callback` (which may be empty).
     void TakeScreenshot(const std::string& fileName, std::function<void()> callback);
     [[nodiscard]] const std::string& FileName() const { return fileName_; }
     void SetFileName(std::string fileName) { fileName_ = std::move(fileName); }

@@ -51,9 +51,15 @@ std::shared_ptr<const AudioClip> Audio::LoadClip(const std::filesystem::path& fi
     return clip;
 }
 
-void Audio::SetOutputFile(const std::filesystem::path& file) {
-    file_ = std::make_unique<WavWriter>(file, AudioClip::kSampleRate);
-    if (!file_->IsOpen()) file_.reset();
+void Audio::SetOutputFile(const std::filesystem::path& file) { file_ = std::make_unique<WavWriter>(file, AudioClip::kSampleRate); }
+
+bool Audio::OutputFileOk() const { return !file_ || file_->Ok(); }
+
+bool Audio::CloseOutputFile() {
+    if (!file_) return true;
+    const bool written = file_->Close();
+    file_.reset();
+    return written;
 }
 
 void Audio::RenderUntil(double seconds) {

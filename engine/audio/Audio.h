@@ -33,6 +33,11 @@ public:
     /// Also writes everything mixed from now on to `file`; set before clips are loaded, so they
     /// keep their samples.
     void SetOutputFile(const std::filesystem::path& file);
+    /// False once the output file could not be opened or written (one error line said why).
+    [[nodiscard]] bool OutputFileOk() const;
+    /// Finishes the output file (the sizes in its header) and closes it; false when any of it
+    /// could not be written. Sound mixed later goes only to the device.
+    bool CloseOutputFile();
     /// Engine side: mixes the samples from the last call up to `seconds` of unscaled time; with
     /// no device and no file it only moves the voices on by as much.
     void RenderUntil(double seconds);

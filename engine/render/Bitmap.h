@@ -30,9 +30,10 @@ struct PixelView {
     [[nodiscard]] const std::uint8_t* Row(int y) const { return rgba + static_cast<std::ptrdiff_t>(y) * pitch; }
 };
 
-/// Writes the pixels as PNG; false (and one error line) when it cannot.
+/// Writes the pixels as PNG into a folder that exists; false (and one error line naming the file and
+/// the reason) when any of it cannot be written.
 bool SavePng(const PixelView& pixels, const std::filesystem::path& file);
-/// Writes the image as PNG; false (and one error line) when it cannot.
+/// Writes the image as PNG, as the pixels' `SavePng` does.
 bool SavePng(const Bitmap& image, const std::filesystem::path& file);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include "engine/Services.h"
 #include "engine/core/Assert.h"
@@ -250,12 +251,17 @@ bool Graphics::SaveFrame(const std::filesystem::path& file, std::optional<Rect> 
     return renderer_->SavePng(clipped, file);
 }
 
-void Graphics::RequestCapture(std::filesystem::path file, std::optional<Rect> region) { captures_.push_back({std::move(file), region}); }
+void Graphics::RequestCapture(std::filesystem::path file, std::optional<Rect> region, std::function<void()> onWritten) {
+    captures_.push_back({std::move(file), region, std::move(onWritten)});
+}
 
 void Graphics::FinishFrame() {
     if (frameOpen_) EndFrame();
-    for (const Capture& capture : captures_) SaveFrame(capture.file, capture.region);
-    captures_.clear();
+    // Taken out first: a capture asked for by `onWritten` is the next frame's.
+    const std::vector<Capture> captures = std::exchange(captures_, {});
+    for (const Capture& capture : captures) {
+        if (SaveFrame(capture.file, capture.region) && capture.onWritten) capture.onWritten();
+    }
     if (drawnThisFrame_) renderer_->Present();
     drawnThisFrame_ = false;
 }

@@ -98,8 +98,9 @@ public:
     /// Writes the frame's pixels inside `region` (screen pixels from the lower-left), or all, as
     /// PNG, drawing it first as `ReadPixels` does; false (one error line) when it cannot.
     bool SaveFrame(const std::filesystem::path& file, std::optional<Rect> region = std::nullopt);
-    /// Writes the finished frame (or a region of it) to a PNG file when the frame ends.
-    void RequestCapture(std::filesystem::path file, std::optional<Rect> region = std::nullopt);
+    /// Writes the finished frame (or a region of it) to a PNG file when the frame ends, then runs
+    /// `onWritten` (which may be empty) if the whole file was written.
+    void RequestCapture(std::filesystem::path file, std::optional<Rect> region = std::nullopt, std::function<void()> onWritten = {});
     /// Carries out the captures asked for this frame, then shows the frame when it was drawn.
     void FinishFrame();
 
@@ -107,6 +108,7 @@ private:
     struct Capture {
         std::filesystem::path file;
         std::optional<Rect> region;
+        std::function<void()> onWritten;
     };
 
     Graphics(std::unique_ptr<Renderer> renderer, bool software);

@@ -79,7 +79,7 @@ TEST_F(RenderFixture, NearerDepthDrawsOnTopUnlessSortingOrderSaysOtherwise) {
 
 TEST_F(RenderFixture, CaptureWritesTheFinishedFrameRegionAsPng) {
     Square({1, 0, 0, 1}, {0, 0, 0});
-    const std::filesystem::path file = harness.DataFolder() / "shots" / "box.png";
+    const std::filesystem::path file = harness.DataFolder() / "box.png";
     engine::GetGraphics().RequestCapture(file, engine::Rect{270 - 100, 480 - 100, 200, 150});
     harness.StepFrames(1);
     auto sprite = engine::GetGraphics().LoadSprite(file);

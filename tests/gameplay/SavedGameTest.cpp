@@ -325,3 +325,22 @@ TEST_F(SavedGame, AbsurdRecordsRestoreAPlayableBox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SavedGame, AFruitWithoutAFinitePositionIsLeftOutOfTheSaveWithAWarning) {
+    orchard::Fruit& lost = FloatFruit(FruitKind::Two, {0.0f, 0.0f});
+    FloatFruit(FruitKind::Four, {1.0f, -4.0f});
+    lost.GetTransform().SetLocalPosition({std::nanf(""), 0.0f, 0.0f});
+    orchard::testing::LogCapture log;
+    harness.Engine().SetInBackground(true);
+    harness.Engine().SetInBackground(false);
+    // Put back before the physics could see it.
+    lost.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+
+    ASSERT_EQ(Stored().Fruits->size(), 1u);
+    EXPECT_EQ(Stored().Fruits->front().Kind, static_cast<int>(FruitKind::Four));
+    EXPECT_EQ(log.Warnings().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/RunOptions.h"
+
+namespace {
+
+struct OptionCase {
+    std::vector<std::string> arguments;
+    bool accepted = false;
+};
+
+std::string Joined(const std::vector<std::string>& arguments) {
+    std::string text;
+    for (const std::string& argument : arguments) text += "'" + argument + "' ";
+    return text;
+}
+
+// Every number an option takes must be finite and in range: `from_chars` itself reads "inf",
+// "infinity" and "nan" as doubles, and refuses only what overflows (and hex, a sign '+' or spaces,
+// which leave text unread).
+TEST(RunOptions, TakeOnlyFiniteNumbersInTheirRange) {
+    const std::vector<OptionCase> cases{
+        {{"--seconds", "2.5"}, true},
+        {{"--seconds", "0"}, true},
+        {{"--seconds", "-0"}, true},
+        {{"--seconds", "10000000"}, true},
+        {{"--seconds", "10000000.5"}, false},
+        {{"--seconds", "1e308"}, false},
+        {{"--seconds", "1e400"}, false},
+        {{"--seconds", "1e-400"}, false},
+        {{"--seconds", "inf"}, false},
+        {{"--seconds", "infinity"}, false},
+        {{"--seconds", "nan"}, false},
+        {{"--seconds", "-nan"}, false},
+        {{"--seconds", "-1"}, false},
+        {{"--seconds", "0x10"}, false},
+        {{"--seconds", "+5"}, false},
+        {{"--seconds", " 5"}, false},
+        {{"--seconds", "5s"}, false},
+        {{"--seconds", ""}, false},
+        {{"--seconds"}, false},
+        {{"--tap", "1,1@2.5"}, true},
+        {{"--tap", "539,959@0"}, true},
+        {{"--tap", "1,1@10000000"}, true},
+        {{"--tap", "1,1@inf"}, false},
+        {{"--tap", "1,1@nan"}, false},
+        {{"--tap", "1,1@1e308"}, false},
+        {{"--tap", "1,1@-0.5"}, false},
+        {{"--tap", "-1,1@1"}, false},
+        {{"--tap", "540,1@1"}, false},
+        {{"--tap", "1,960@1"}, false},
+        {{"--tap", "1,1"}, false},
+        {{"--size", "1080x2400", "--tap", "700,1200@3"}, true},
+        {{"--tap", "700,1200@3", "--size", "1080x2400"}, true},
+        {{"--size", "540x960"}, true},
+        {{"--size", "8192x8192"}, true},
+        {{"--size", "0x960"}, false},
+        {{"--size", "8193x960"}, false},
+        {{"--size", "1e3x960"}, false},
+        {{"--size", "540x960x2"}, false},
+        {{"--size", "540"}, false},
+        {{"--seed", "0"}, true},
+        {{"--seed", "18446744073709551615"}, true},
+        {{"--seed", "18446744073709551616"}, false},
+        {{"--seed", "-1"}, false},
+        {{"--seed", "1.5"}, false},
+        {{"--safe-area", "0,90,0,60"}, true},
+        {{"--safe-area", "0,90,0"}, false},
+        {{"--safe-area", "0,nan,0,0"}, false},
+        {{"--safe-area", "0,8193,0,0"}, false},
+    };
+    for (const OptionCase& option : cases) {
+        const orchard::ParsedRunOptions parsed = orchard::ParseRunOptions(option.arguments);
+        EXPECT_EQ(parsed.options.has_value(), option.accepted) << Joined(option.arguments) << parsed.error;
+        EXPECT_EQ(parsed.error.empty(), option.accepted) << Joined(option.arguments) << "needs a reason exactly when refused";
+    }
+}
+
+TEST(RunOptions, KeepTheNumbersTheyTake) {
+    const orchard::ParsedRunOptions parsed =
+        orchard::ParseRunOptions({"--seconds", "10000000", "--size", "1080x2400", "--tap", "700,1200@2.5", "--seed", "18446744073709551615"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->seconds, orchard::kLongestRunSeconds);
+    EXPECT_EQ(parsed.options->width, 1080);
+    EXPECT_EQ(parsed.options->height, 2400);
+    ASSERT_EQ(parsed.options->taps.size(), 1u);
+    EXPECT_EQ(parsed.options->taps[0].x, 700);
+    EXPECT_EQ(parsed.options->taps[0].y, 1200);
+    EXPECT_EQ(parsed.options->taps[0].at, 2.5);
+    EXPECT_EQ(parsed.options->seed, 18446744073709551615ULL);
+}
+
+}  // namespace
