@@ -134,7 +134,7 @@ void Engine::NotifyQuit() {
     quitNotified_ = true;
     scenes_->BroadcastApplicationQuit();
     application_.OnQuitting().Invoke();
-    store_->Flush();
+    store_->Flush(FlushMoment::Final);
 }
 
 void Engine::SetInBackground(bool background) {
