@@ -162,6 +162,12 @@ KeyValueStore::OpenOutcome KeyValueStore::Configure(std::string& problem) {
             return OpenOutcome::Corrupt;
         }
     }
+    // Read-only while every file of the store may be written: the file's own header forbids
+    // writing (a newer format, or damage there), and it would never save again.
+    if (sqlite3_db_readonly(db_.get(), "main") == 1 && AccessAdvice(file_).empty()) {
+        problem = "its header forbids writing to it";
+        return OpenOutcome::Corrupt;
+    }
     if (!LoadRows() || !PrepareForWrites(db_.get())) return DescribeFailure(problem);
     return OpenOutcome::Ready;
 }

@@ -128,6 +128,8 @@ std::string GarbageBytes() {
 }
 
 constexpr int kFilledKeys = 300;
+// Where the header says which file format a writer must know.
+constexpr std::streamoff kWriteVersionOffset = 18;
 const std::string kFilledValue(200, 'v');
 
 void FillStore(const fs::path& file) {
@@ -169,6 +171,15 @@ TEST_F(KeyValueStoreDamageTest, FileThatIsNoSoundStoreIsSetAsideAndWhatStillRead
              OverwritePage(file, PageHolding(file, FixtureKey(150) + kFilledValue.substr(0, 10)));
          },
          1, kFilledKeys - 1, {"key0", "key99"}},
+        // Every row reads, but SQLite would never write to it.
+        {"header of a newer format",
+         [](const fs::path& file) {
+             FillStore(file);
+             std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+             out.seekp(kWriteVersionOffset);
+             out.put(3);
+         },
+         kFilledKeys, kFilledKeys, {}},
         // Reading it would never end.
         {"endless view",
          [](const fs::path& file) {
