@@ -8,6 +8,7 @@
 #include "engine/core/Assert.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneManager.h"
@@ -49,6 +50,13 @@ Engine::Engine(EngineOptions options)
       random_(options_.seed) {
     ORCHARD_ASSERT(current == nullptr, "Only one engine runs at a time; destroy the other first.");
     current = this;
+    // Before anything else, and the store above all: two copies on one folder would each save over
+    // the other's progress.
+    dataFolderLock_ = std::make_unique<DataFolderLock>(options_.dataFolder);
+    if (dataFolderLock_->IsHeldElsewhere()) {
+        Log::Error("Orchard Drop is already running on the data folder {0}; close it first", options_.dataFolder.string());
+        return;
+    }
     platform_ = std::make_unique<SdlPlatform>(SdlPlatform::Options{options_.headless, options_.width, options_.height, "Orchard Drop"});
     if (options_.headless) {
         clock_ = std::make_unique<VirtualClock>();
@@ -75,7 +83,7 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
     // Objects go first: their components still talk to the graphics and the physics.
-    scenes_->DestroyAll();
+    if (scenes_) scenes_->DestroyAll();
     scenes_.reset();
     ui_.reset();
     // Its atlas pages are textures of the graphics, so it goes before them.
@@ -84,6 +92,8 @@ Engine::~Engine() {
     audio_.reset();
     graphics_.reset();
     store_.reset();
+    // Only once the store is closed may another copy open it.
+    dataFolderLock_.reset();
     platform_.reset();
     current = nullptr;
 }
@@ -130,11 +140,11 @@ void Engine::DrawFrame() {
 }
 
 void Engine::NotifyQuit() {
-    if (quitNotified_) return;
+    if (quitNotified_ || !Ok()) return;
     quitNotified_ = true;
     scenes_->BroadcastApplicationQuit();
     application_.OnQuitting().Invoke();
-    store_->Flush();
+    store_->Flush(FlushMoment::Final);
 }
 
 void Engine::SetInBackground(bool background) {

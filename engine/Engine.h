@@ -15,6 +15,7 @@
 namespace engine {
 
 class Audio;
+class DataFolderLock;
 class FontLibrary;
 class Graphics;
 class KeyValueStore;
@@ -58,12 +59,14 @@ public:
     /// The running engine, or nullptr.
     [[nodiscard]] static Engine* Current();
 
-    /// False when SDL or the renderer could not start (one error line says why).
+    /// False when another copy of the game holds the data folder (then nothing was started, the
+    /// store was not opened, and the engine is only to be destroyed), or when SDL or the renderer
+    /// could not start; one error line says why.
     [[nodiscard]] bool Ok() const { return graphics_ != nullptr; }
     /// Runs one frame; the caller loops, and calls `NotifyQuit` when the run ends.
     void Frame();
-    /// Tells the components and listeners that the application quits, and flushes the store.
-    /// Runs once; later calls do nothing.
+    /// Tells the components and listeners that the application quits, and flushes the store for
+    /// the last time. Runs once, and only on an engine that is Ok; other calls do nothing.
     void NotifyQuit();
     /// Sends the application to the background (true) or back (false), as the system would.
     void SetInBackground(bool background);
@@ -93,6 +96,7 @@ private:
     void PaceFrame(double frameStartSeconds);
 
     EngineOptions options_;
+    std::unique_ptr<DataFolderLock> dataFolderLock_;
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<Clock> clock_;
     Time time_;

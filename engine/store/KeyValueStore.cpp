@@ -1,45 +1,18 @@
 #include "engine/store/KeyValueStore.h"
 
-#include <sqlite3.h>
-
 #include <limits>
-#include <memory>
+#include <optional>
 #include <system_error>
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/store/Sqlite.h"
+#include "engine/store/StoreFiles.h"
+#include "engine/store/StoreRebuild.h"
 
 namespace engine {
 
 namespace {
-
-// How long a flush waits for a tool (such as the sqlite3 shell) that holds the write lock before
-// giving up and keeping its changes pending.
-constexpr int kBusyTimeoutMilliseconds = 1000;
-
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
-Statement Prepare(sqlite3* db, std::string_view sql) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
-    return Statement(statement);
-}
-
-bool Execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-
-// The statement only reads `text` during the step that follows, while the caller still owns it.
-int BindText(sqlite3_stmt* statement, int index, const std::string& text) {
-    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-}
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    if (text == nullptr) return {};
-    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
-}
 
 std::string_view TypeName(int sqliteType) {
     switch (sqliteType) {
@@ -51,20 +24,17 @@ std::string_view TypeName(int sqliteType) {
     }
 }
 
-bool IsCorruption(int code) {
+// Damage, or a database that is not the store: SQLite's plain error is all its statements can
+// meet in a file of another shape (no table kv, or a kv of other columns or a view).
+bool IsNotAStore(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
 }
 
-std::filesystem::path UnusedCorruptPath(const std::filesystem::path& file) {
-    std::filesystem::path candidate = file;
-    candidate += ".corrupt";
-    std::error_code error;
-    for (int number = 2; std::filesystem::exists(candidate, error); ++number) {
-        candidate = file;
-        candidate += ".corrupt-" + std::to_string(number);
-    }
-    return candidate;
+/// `problem`, followed by what to make writable when a file of the store is not.
+std::string Explained(const std::filesystem::path& file, std::string problem) {
+    const std::string advice = AccessAdvice(file);
+    return advice.empty() ? problem : problem + ": " + advice;
 }
 
 void LogMemoryOnly(const std::filesystem::path& file, const std::string& problem) {
@@ -72,18 +42,36 @@ void LogMemoryOnly(const std::filesystem::path& file, const std::string& problem
                file.string(), problem);
 }
 
+// Write-ahead log with synchronous=FULL: a commit appends the flush to the log and syncs it once,
+// and the next open replays only whole, checksummed commits, so a kill at any moment keeps either
+// the whole flush or none of it and never touches what was flushed before. FULL rather than
+// NORMAL because the phone may kill the game right after it flushes on going to the background;
+// the saved game must be on disk when Flush returns, not at the next checkpoint. The log also lets
+// a person read the file with the sqlite3 shell while the game runs.
+bool PrepareForWrites(sqlite3* db) {
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kCreateKeyValueTable}) {
+        if (!ExecuteSqlite(db, sql)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
+    if (FinishInterruptedRebuild(file_)) {
+        Log::Error("Key-value store {0}: the last run was stopped while rebuilding it from a damaged file; put the rebuilt "
+                   "store in place, and the damaged file is beside it under a .corrupt name",
+                   file_.string());
+    }
     std::string problem;
     switch (TryOpen(problem)) {
-        case OpenOutcome::Ready: break;
-        case OpenOutcome::Corrupt: OpenMovingAsideCorruptFile(problem); break;
+        case OpenOutcome::Ready: ReportReadOnly(); break;
+        case OpenOutcome::Corrupt: RebuildFromReadableRows(problem); break;
         case OpenOutcome::Unusable: LogMemoryOnly(file_, problem); break;
     }
 }
 
-KeyValueStore::~KeyValueStore() { CloseDatabase(); }
+KeyValueStore::~KeyValueStore() = default;
 
 bool KeyValueStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
@@ -122,15 +110,19 @@ void KeyValueStore::DeleteAll() {
     clearedAll_ = true;
 }
 
-bool KeyValueStore::Flush() {
-    if (db_ == nullptr) {
-        Log::Error("Key-value store {0} lives in memory only; nothing was saved", file_.string());
+bool KeyValueStore::Flush(FlushMoment moment) {
+    if (!clearedAll_ && dirtyKeys_.empty()) return true;
+    const bool last = moment == FlushMoment::Final;
+    if (!db_) {
+        Log::Error(last ? "Key-value store {0} lives in memory only; its changes could not be saved and are lost"
+                        : "Key-value store {0} lives in memory only; nothing was saved",
+                   file_.string());
         return false;
     }
-    if (!clearedAll_ && dirtyKeys_.empty()) return true;
     std::string problem;
     if (!WriteChanges(problem)) {
-        Log::Error("Key-value store {0} could not save its changes ({1}); they stay pending for the next flush",
+        Log::Error(last ? "Key-value store {0}: its unsaved changes could not be saved and are lost: {1}"
+                        : "Key-value store {0} could not save its changes ({1}); they stay pending for the next flush",
                    file_.string(), problem);
         return false;
     }
@@ -145,56 +137,59 @@ KeyValueStore::OpenOutcome KeyValueStore::TryOpen(std::string& problem) {
     std::error_code error;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
     if (error) {
-        problem = "its folder cannot be created: " + error.message();
+        problem = Explained(file_, "its folder cannot be created: " + error.message());
         return OpenOutcome::Unusable;
     }
-    const int opened =
-        sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    const OpenOutcome outcome = opened == SQLITE_OK ? Configure(problem) : DescribeFailure(problem);
-    if (outcome != OpenOutcome::Ready) {
-        values_.clear();
-        CloseDatabase();
-    }
+    db_ = OpenSqlite(file_);
+    const OpenOutcome outcome = sqlite3_errcode(db_.get()) == SQLITE_OK ? Configure(problem) : DescribeFailure(problem);
+    if (outcome != OpenOutcome::Ready) values_.clear();
+    // The connection to a damaged file stays open: its readable rows are what the store is rebuilt from.
+    if (outcome == OpenOutcome::Unusable) db_.reset();
     return outcome;
 }
 
 KeyValueStore::OpenOutcome KeyValueStore::Configure(std::string& problem) {
-    sqlite3_busy_timeout(db_, kBusyTimeoutMilliseconds);
-
-    // Checked before anything writes to the file, so a damaged file is set aside as it was found.
-    // The key index is only walked by writes, so damage there would otherwise surface at a flush.
-    // The store is small, which keeps a full check cheap.
+    // Everything that can tell the file is damaged, or no store, is asked before anything writes to
+    // it, so such a file is set aside as it was found. A quick check would miss damage to the key
+    // index, which only writes walk: each flush would then add a second row for its key while every
+    // open read the first. The store is small, which keeps a full check cheap.
     {
         // Scoped: an unfinished statement would keep the read transaction open for the pragmas below.
-        const Statement check = Prepare(db_, "PRAGMA quick_check");
+        const SqliteStatement check = PrepareSqlite(db_.get(), "PRAGMA integrity_check(1)");
         if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return DescribeFailure(problem);
         if (std::string verdict = ColumnText(check.get(), 0); verdict != "ok") {
             problem = std::move(verdict);
             return OpenOutcome::Corrupt;
         }
     }
-
-    // Write-ahead log with synchronous=FULL: a commit appends the flush to the log and syncs it once,
-    // and the next open replays only whole, checksummed commits, so a kill at any moment keeps either
-    // the whole flush or none of it and never touches what was flushed before. FULL rather than
-    // NORMAL because the phone may kill the game right after it flushes on going to the background;
-    // the saved game must be on disk when Flush returns, not at the next checkpoint. The log also lets
-    // a person read the file with the sqlite3 shell while the game runs.
-    for (const char* sql :
-         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)"}) {
-        if (!Execute(db_, sql)) return DescribeFailure(problem);
+    // Read-only while every file of the store may be written: the file's own header forbids
+    // writing (a newer format, or damage there), and it would never save again.
+    if (sqlite3_db_readonly(db_.get(), "main") == 1 && AccessAdvice(file_).empty()) {
+        problem = "its header forbids writing to it";
+        return OpenOutcome::Corrupt;
     }
-    if (!LoadRows()) return DescribeFailure(problem);
+    if (!LoadRows() || !PrepareForWrites(db_.get())) return DescribeFailure(problem);
     return OpenOutcome::Ready;
 }
 
 KeyValueStore::OpenOutcome KeyValueStore::DescribeFailure(std::string& problem) const {
-    problem = sqlite3_errmsg(db_);
-    return IsCorruption(sqlite3_errcode(db_)) ? OpenOutcome::Corrupt : OpenOutcome::Unusable;
+    if (IsNotAStore(sqlite3_errcode(db_.get()))) {
+        problem = sqlite3_errmsg(db_.get());
+        return OpenOutcome::Corrupt;
+    }
+    problem = Explained(file_, sqlite3_errmsg(db_.get()));
+    return OpenOutcome::Unusable;
 }
 
 bool KeyValueStore::LoadRows() {
-    const Statement select = Prepare(db_, "SELECT key, value FROM kv");
+    // A new file has no table yet; PrepareForWrites makes it. Scoped: finalizing a statement clears
+    // the connection's error, which must say why the one below failed.
+    {
+        const SqliteStatement table = PrepareSqlite(db_.get(), "SELECT 1 FROM sqlite_schema WHERE name = 'kv' COLLATE NOCASE");
+        if (!table) return false;
+        if (const int found = sqlite3_step(table.get()); found != SQLITE_ROW) return found == SQLITE_DONE;
+    }
+    const SqliteStatement select = PrepareSqlite(db_.get(), "SELECT key, value FROM kv");
     if (!select) return false;
     int stepped = SQLITE_ROW;
     while ((stepped = sqlite3_step(select.get())) == SQLITE_ROW) {
@@ -222,46 +217,55 @@ bool KeyValueStore::LoadRows() {
     return stepped == SQLITE_DONE;
 }
 
-void KeyValueStore::OpenMovingAsideCorruptFile(const std::string& problem) {
-    const std::filesystem::path aside = UnusedCorruptPath(file_);
-    // Only the file itself moves: SQLite folded in or discarded its journals when the failed open
-    // closed it, and it ignores journals found beside the empty file that takes its place.
-    std::error_code error;
-    std::filesystem::rename(file_, aside, error);
-    if (error) {
-        Log::Error("Key-value store {0} is not a readable SQLite store ({1}) and cannot be moved aside to {2} ({3}); "
-                   "keeping keys in memory only, nothing will be saved",
-                   file_.string(), problem, aside.string(), error.message());
-        return;
-    }
-    Log::Error("Key-value store {0} is not a readable SQLite store ({1}); moved it aside to {2} and started an empty store",
-               file_.string(), problem, aside.string());
-    if (std::string reopenProblem; TryOpen(reopenProblem) != OpenOutcome::Ready) LogMemoryOnly(file_, reopenProblem);
+void KeyValueStore::ReportReadOnly() {
+    if (sqlite3_db_readonly(db_.get(), "main") != 1) return;
+    reconnectBeforeWrite_ = true;
+    Log::Error("Key-value store {0} could only be opened for reading ({1}); changes will not be saved until it can be written",
+               file_.string(), Explained(file_, "the system refuses writing"));
 }
 
-void KeyValueStore::CloseDatabase() {
-    // Every statement is finalized by the time this runs, so the close cannot be refused.
-    sqlite3_close(db_);
-    db_ = nullptr;
+void KeyValueStore::RebuildFromReadableRows(const std::string& damage) {
+    std::string problem;
+    const std::optional<StoreRebuild> rebuild = RebuildDamagedStore(file_, std::move(db_), problem);
+    if (!rebuild) {
+        Log::Error("Key-value store {0} is not a sound store ({1}) and could not be rebuilt ({2}); left it in place to try "
+                   "again at the next start and keeping keys in memory only, nothing will be saved",
+                   file_.string(), damage, Explained(file_, problem));
+        return;
+    }
+    Log::Error("Key-value store {0} is not a sound store ({1}); moved it aside to {2} and rebuilt the store from the {3} "
+               "rows that could still be read",
+               file_.string(), damage, rebuild->aside.string(), rebuild->keptRows);
+    if (std::string reopenProblem; TryOpen(reopenProblem) != OpenOutcome::Ready) {
+        db_.reset();
+        LogMemoryOnly(file_, reopenProblem);
+    }
+}
+
+bool KeyValueStore::Reconnect(std::string& problem) {
+    // The old connection goes first: SQLite shares what it opened for a file (its locks, the log's
+    // index) among the connections of a process, and the new one must open all of it afresh.
+    db_.reset();
+    db_ = OpenSqlite(file_);
+    if (sqlite3_errcode(db_.get()) != SQLITE_OK || !PrepareForWrites(db_.get())) return Refused(problem);
+    reconnectBeforeWrite_ = sqlite3_db_readonly(db_.get(), "main") == 1;
+    if (reconnectBeforeWrite_) problem = Explained(file_, "the file can only be opened for reading");
+    return !reconnectBeforeWrite_;
 }
 
 bool KeyValueStore::WriteChanges(std::string& problem) {
-    if (!Execute(db_, "BEGIN IMMEDIATE")) {
-        problem = sqlite3_errmsg(db_);
-        return false;
-    }
-    if (ApplyChanges(problem)) {
-        if (Execute(db_, "COMMIT")) return true;
-        problem = sqlite3_errmsg(db_);
-    }
+    if (reconnectBeforeWrite_ && !Reconnect(problem)) return false;
+    if (!ExecuteSqlite(db_.get(), "BEGIN IMMEDIATE")) return Refused(problem);
+    if (ApplyChanges() && ExecuteSqlite(db_.get(), "COMMIT")) return true;
+    Refused(problem);
     // A refused COMMIT can leave the transaction open; end it so the next flush starts clean.
-    if (sqlite3_get_autocommit(db_) == 0) Execute(db_, "ROLLBACK");
+    if (sqlite3_get_autocommit(db_.get()) == 0) ExecuteSqlite(db_.get(), "ROLLBACK");
     return false;
 }
 
-bool KeyValueStore::ApplyChanges(std::string& problem) {
-    const Statement upsert = Prepare(db_, "INSERT OR REPLACE INTO kv(key, value) VALUES(?1, ?2)");
-    const Statement erase = Prepare(db_, "DELETE FROM kv WHERE key = ?1");
+bool KeyValueStore::ApplyChanges() {
+    const SqliteStatement upsert = PrepareSqlite(db_.get(), "INSERT OR REPLACE INTO kv(key, value) VALUES(?1, ?2)");
+    const SqliteStatement erase = PrepareSqlite(db_.get(), "DELETE FROM kv WHERE key = ?1");
     const auto writeKey = [&](const std::string& key) {
         const auto found = values_.find(key);
         sqlite3_stmt* statement = found == values_.end() ? erase.get() : upsert.get();
@@ -272,19 +276,21 @@ bool KeyValueStore::ApplyChanges(std::string& problem) {
                                        : BindText(statement, 2, std::get<std::string>(found->second))) == SQLITE_OK;
         }
         const bool written = bound && sqlite3_step(statement) == SQLITE_DONE;
-        if (!written) problem = sqlite3_errmsg(db_);
         sqlite3_reset(statement);
         return written;
     };
 
-    if (!upsert || !erase || (clearedAll_ && !Execute(db_, "DELETE FROM kv"))) {
-        problem = sqlite3_errmsg(db_);
-        return false;
-    }
+    if (!upsert || !erase || (clearedAll_ && !ExecuteSqlite(db_.get(), "DELETE FROM kv"))) return false;
     for (const std::string& key : dirtyKeys_) {
         if (!writeKey(key)) return false;
     }
     return true;
+}
+
+bool KeyValueStore::Refused(std::string& problem) {
+    problem = Explained(file_, sqlite3_errmsg(db_.get()));
+    reconnectBeforeWrite_ = true;
+    return false;
 }
 
 }  // namespace engine

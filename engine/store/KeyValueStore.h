@@ -9,19 +9,27 @@
 #include <string_view>
 #include <variant>
 
-struct sqlite3;
+#include "engine/store/SqliteConnection.h"
 
 namespace engine {
+
+/// Whether more flushes follow: a failed flush keeps its changes for the next one, but the one the
+/// engine makes when the application quits is the last.
+enum class FlushMoment { During, Final };
 
 /// The device's persistent key-value store: 32-bit integers and texts by key, kept in an SQLite
 /// file (table `kv(key TEXT PRIMARY KEY, value)`). Reads and writes touch memory only; `Flush`
 /// saves every change since the previous flush in one transaction, so a kill loses at most the
 /// unflushed changes. Main thread only.
 ///
-/// A file that is not a readable store is moved aside to `<file>.corrupt` (`.corrupt-2`, ... when
-/// taken) and an empty store takes its place. When the file cannot be opened for writing, the store
-/// lives in memory only and every flush fails. Rows holding neither an integer nor a text, or an
-/// integer outside 32 bits, read as missing and stay in the file until overwritten or deleted.
+/// The file is checked in full when opened. A damaged one is made anew from every row that can
+/// still be read (of a key found twice, the row written last) and set aside as found, with its
+/// companions, to `<file>.corrupt` (`.corrupt-2`, ... when taken); a file that is no store at all
+/// is set aside the same way and leaves an empty store. When the file cannot be opened for
+/// writing, the store lives in memory only and every flush fails. Rows holding neither an integer
+/// nor a text, or an integer outside 32 bits, read as missing and stay in the file until
+/// overwritten or deleted. Every failure that a file this process may not read or write can
+/// explain names those files.
 class KeyValueStore {
 public:
     /// Opens or creates the store at `file` (its folder is created when missing).
@@ -46,8 +54,10 @@ public:
     void DeleteKey(std::string_view key);
     /// Removes every key, also from the file at the next flush.
     void DeleteAll();
-    /// Writes every change since the last flush in one transaction; false (and one error line) when the disk refuses.
-    bool Flush();
+    /// Writes every change since the last flush in one transaction; false (and one error line,
+    /// which says whether the changes wait for the next flush or are lost) when the disk refuses.
+    /// A connection that was refused is opened again first, so a repair made meanwhile counts.
+    bool Flush(FlushMoment moment = FlushMoment::During);
     /// The path the store was opened with.
     [[nodiscard]] const std::filesystem::path& File() const;
 
@@ -59,13 +69,19 @@ private:
     OpenOutcome Configure(std::string& problem);
     OpenOutcome DescribeFailure(std::string& problem) const;
     bool LoadRows();
-    void OpenMovingAsideCorruptFile(const std::string& problem);
-    void CloseDatabase();
+    void ReportReadOnly();
+    void RebuildFromReadableRows(const std::string& damage);
+    bool Reconnect(std::string& problem);
     bool WriteChanges(std::string& problem);
-    bool ApplyChanges(std::string& problem);
+    bool ApplyChanges();
+    bool Refused(std::string& problem);
 
     std::filesystem::path file_;
-    sqlite3* db_ = nullptr;
+    // Empty while the store lives in memory only.
+    SqliteConnection db_;
+    // Set when the connection was refused writing: the next flush opens the file again, as SQLite
+    // keeps a file it first opened read-only so for as long as the connection lives.
+    bool reconnectBeforeWrite_ = false;
     std::map<std::string, Value, std::less<>> values_;
     // Keys set or deleted since the last flush; their current state in `values_` is what gets written.
     std::set<std::string, std::less<>> dirtyKeys_;

@@ -3,112 +3,28 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <limits>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/store/StoreFiles.h"
+#include "tests/engine/KeyValueStoreFixture.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct LoggedLine {
-    LogLevel level;
-    std::string text;
-};
+using namespace orchard::testing;
 
-std::vector<LoggedLine>& Logged() {
-    static std::vector<LoggedLine> lines;
-    return lines;
-}
-
-void Record(LogLevel level, std::string_view line) { Logged().push_back({level, std::string(line)}); }
-
-const auto kRecorder = Event<LogLevel, std::string_view>::ListenerType::Of(&Record);
-
-std::vector<std::string> LinesAt(LogLevel level) {
-    std::vector<std::string> lines;
-    for (const LoggedLine& line : Logged()) {
-        if (line.level == level) lines.push_back(line.text);
-    }
-    return lines;
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-fs::path WithSuffix(fs::path file, std::string_view suffix) { return file += suffix; }
-
-// Direct access to the file, as a person with the sqlite3 shell would have.
-class RawDatabase {
-public:
-    explicit RawDatabase(const fs::path& file) { sqlite3_open(file.string().c_str(), &db_); }
-    ~RawDatabase() { sqlite3_close(db_); }
-    RawDatabase(const RawDatabase&) = delete;
-    RawDatabase& operator=(const RawDatabase&) = delete;
-
-    void Execute(const char* sql) { ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_); }
-
-    /// The first column of every row `sql` yields, as text.
-    std::vector<std::string> Column(const char* sql) {
-        std::vector<std::string> values;
-        sqlite3_stmt* statement = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-            values.emplace_back(text != nullptr ? text : "NULL");
-        }
-        sqlite3_finalize(statement);
-        return values;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
-class KeyValueStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "orchard-kv-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        Logged().clear();
-        Log::SetEchoToStandardError(false);
-        Log::OnLine().AddListener(kRecorder);
-    }
-
-    void TearDown() override {
-        Log::OnLine().RemoveListener(kRecorder);
-        Log::SetEchoToStandardError(true);
-        fs::remove_all(folder_);
-    }
-
-    // In a folder that does not exist yet, so every test also covers creating it.
-    [[nodiscard]] fs::path StorePath() const { return folder_ / "saves" / "store.db"; }
-
-    fs::path folder_;
-};
+class KeyValueStoreTest : public StoreFolderTest {};
 
 TEST_F(KeyValueStoreTest, FlushedChangesSurviveReopen) {
     const std::string gameData = R"({"score":1280,"fruits":[{"kind":"cherry","x":0.5}],"name":"Zoë"})";
@@ -133,7 +49,7 @@ TEST_F(KeyValueStoreTest, FlushedChangesSurviveReopen) {
     EXPECT_EQ(store.GetString("GameData"), gameData);
     EXPECT_EQ(store.GetInt("replaced"), 3);
     EXPECT_FALSE(store.HasKey("deleted"));
-    EXPECT_TRUE(Logged().empty());
+    EXPECT_TRUE(logged_.empty());
 }
 
 TEST_F(KeyValueStoreTest, DeleteAllSurvivesReopenAndKeepsLaterWrites) {
@@ -235,16 +151,24 @@ TEST_F(KeyValueStoreTest, RefusedFlushChangesNothingAndRetriesLater) {
         store.SetInt("a", 1);
         ASSERT_TRUE(store.Flush());
 
-        // The delete of "a" runs before the refused insert of "b", so a partial flush would show.
+        // A check on a column the store never names refuses the insert of "b". The delete of "a"
+        // runs before it, so a partial flush would show.
         RawDatabase raw(StorePath());
-        raw.Execute("CREATE TRIGGER refuse BEFORE INSERT ON kv BEGIN SELECT RAISE(ABORT, 'disk refused'); END");
+        raw.Execute("ALTER TABLE kv ADD COLUMN refuse CHECK(key <> 'b')");
         store.DeleteKey("a");
         store.SetString("b", "saved on retry");
         EXPECT_FALSE(store.Flush());
-        EXPECT_EQ(LinesAt(LogLevel::Error).size(), 1u);
+        ASSERT_EQ(LinesAt(LogLevel::Error).size(), 1u);
+        EXPECT_TRUE(Contains(LinesAt(LogLevel::Error)[0], "pending for the next flush")) << LinesAt(LogLevel::Error)[0];
         EXPECT_EQ(raw.Column("SELECT key FROM kv"), std::vector<std::string>{"a"});
 
-        raw.Execute("DROP TRIGGER refuse");
+        // The flush at exit has no next one to wait for.
+        EXPECT_FALSE(store.Flush(FlushMoment::Final));
+        ASSERT_EQ(LinesAt(LogLevel::Error).size(), 2u);
+        EXPECT_TRUE(Contains(LinesAt(LogLevel::Error)[1], "could not be saved and are lost")) << LinesAt(LogLevel::Error)[1];
+        EXPECT_FALSE(Contains(LinesAt(LogLevel::Error)[1], "pending"));
+
+        raw.Execute("ALTER TABLE kv DROP COLUMN refuse");
         EXPECT_TRUE(store.Flush());
     }
     const KeyValueStore store(StorePath());
@@ -284,87 +208,6 @@ TEST_F(KeyValueStoreTest, RowsThatAreNotIntegersOrTextsAreSkippedAndKept) {
                                         "min=-2147483648", "null=NULL", "small=-2147483649"}));
 }
 
-std::string GarbageBytes() {
-    std::string bytes;
-    for (int i = 0; i < 5000; ++i) bytes += static_cast<char>((i * 37 + 11) % 256);
-    return bytes;
-}
-
-void FillStore(const fs::path& file) {
-    KeyValueStore store(file);
-    for (int i = 0; i < 300; ++i) store.SetString(engine::Format("key{0}", i), std::string(200, 'v'));
-    ASSERT_TRUE(store.Flush());
-}
-
-TEST_F(KeyValueStoreTest, UnreadableFileIsSetAsideAndAnEmptyStoreTakesItsPlace) {
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path&)> damage;
-    };
-    const Case cases[] = {
-        {"garbage", [](const fs::path& file) { WriteBytes(file, GarbageBytes()); }},
-        {"truncated",
-         [](const fs::path& file) {
-             FillStore(file);
-             fs::resize_file(file, fs::file_size(file) / 2);
-         }},
-        // Every row still reads, but the key index that each flush goes through is broken.
-        {"damaged key index",
-         [](const fs::path& file) {
-             FillStore(file);
-             std::streamoff offset = 0;
-             std::string page;
-             {
-                 RawDatabase raw(file);
-                 const int indexPage = std::stoi(
-                     raw.Column("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_kv_1'").at(0));
-                 page.assign(std::stoul(raw.Column("PRAGMA page_size").at(0)), '\xff');
-                 offset = static_cast<std::streamoff>(indexPage - 1) * static_cast<std::streamoff>(page.size());
-             }
-             std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
-             out.seekp(offset);
-             out.write(page.data(), static_cast<std::streamsize>(page.size()));
-         }},
-    };
-    for (const Case& testCase : cases) {
-        SCOPED_TRACE(testCase.name);
-        const fs::path file = folder_ / testCase.name / "store.db";
-        const fs::path aside = WithSuffix(file, ".corrupt");
-        fs::create_directories(file.parent_path());
-        testCase.damage(file);
-        const std::string damaged = ReadBytes(file);
-        Logged().clear();
-        {
-            KeyValueStore store(file);
-            const std::vector<std::string> errors = LinesAt(LogLevel::Error);
-            ASSERT_EQ(errors.size(), 1u);
-            EXPECT_NE(errors[0].find(file.string() + " "), std::string::npos) << errors[0];
-            EXPECT_NE(errors[0].find(aside.string()), std::string::npos) << errors[0];
-            EXPECT_FALSE(store.HasKey("key0"));
-            store.SetInt("fresh", 1);
-            EXPECT_TRUE(store.Flush());
-        }
-        EXPECT_EQ(ReadBytes(aside), damaged);
-        const KeyValueStore reopened(file);
-        EXPECT_EQ(reopened.GetInt("fresh"), 1);
-        EXPECT_EQ(LinesAt(LogLevel::Error).size(), 1u);
-    }
-}
-
-TEST_F(KeyValueStoreTest, SettingAsideNeverOverwritesAnEarlierDamagedFile) {
-    const fs::path file = StorePath();
-    fs::create_directories(file.parent_path());
-    WriteBytes(WithSuffix(file, ".corrupt"), "found last week");
-    WriteBytes(file, GarbageBytes());
-    { const KeyValueStore store(file); }
-    WriteBytes(file, "garbage again, long enough to have a header: " + std::string(200, '!'));
-    { const KeyValueStore store(file); }
-
-    EXPECT_EQ(ReadBytes(WithSuffix(file, ".corrupt")), "found last week");
-    EXPECT_EQ(ReadBytes(WithSuffix(file, ".corrupt-2")), GarbageBytes());
-    EXPECT_EQ(ReadBytes(WithSuffix(file, ".corrupt-3")).substr(0, 14), "garbage again,");
-}
-
 TEST_F(KeyValueStoreTest, UnwritableFolderKeepsKeysInMemoryOnly) {
     const fs::path blocker = folder_ / "saves";
     WriteBytes(blocker, "a file where the folder should be");
@@ -375,6 +218,9 @@ TEST_F(KeyValueStoreTest, UnwritableFolderKeepsKeysInMemoryOnly) {
     store.SetInt("volume", 3);
     EXPECT_EQ(store.GetInt("volume"), 3);
     EXPECT_FALSE(store.Flush());
+    EXPECT_FALSE(store.Flush(FlushMoment::Final));
+    ASSERT_EQ(LinesAt(LogLevel::Error).size(), 3u);
+    EXPECT_TRUE(Contains(LinesAt(LogLevel::Error)[2], "could not be saved and are lost")) << LinesAt(LogLevel::Error)[2];
     EXPECT_EQ(ReadBytes(blocker), "a file where the folder should be");
 }
 
@@ -404,21 +250,6 @@ int ExpectWholeGeneration(const KeyValueStore& store) {
     EXPECT_TRUE(store.GetString("GameData") == GameDataFor(generation)) << "GameData of another generation";
     EXPECT_EQ(store.GetInt("odd", -1), generation % 2 == 1 ? generation : -1);
     return generation;
-}
-
-/// Runs `body` in a child process, which ends without returning into the test runner.
-pid_t Spawn(const std::function<void()>& body) {
-    const pid_t child = fork();
-    if (child == 0) {
-        body();
-        _exit(0);
-    }
-    return child;
-}
-
-bool WasKilled(pid_t child) {
-    int status = 0;
-    return waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 TEST_F(KeyValueStoreTest, KillBeforeFlushKeepsWhatWasFlushed) {
@@ -469,10 +300,10 @@ TEST_F(KeyValueStoreTest, KillDuringFlushesLeavesOneWholeGeneration) {
         ASSERT_TRUE(WasKilled(child));
         ASSERT_TRUE(childFlushed);
 
-        Logged().clear();
+        logged_.clear();
         const KeyValueStore store(StorePath());
         EXPECT_GE(ExpectWholeGeneration(store), 1);
-        EXPECT_TRUE(Logged().empty()) << Logged().front().text;
+        EXPECT_TRUE(logged_.empty()) << logged_.front().text;
         EXPECT_FALSE(fs::exists(WithSuffix(StorePath(), ".corrupt")));
     }
 }
