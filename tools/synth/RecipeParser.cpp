@@ -19,7 +19,7 @@ namespace {
 // A mistyped time would otherwise ask for gigabytes of samples.
 constexpr double kLongestSeconds = 600.0;
 // Rendering takes as long as the notes sound, added up; with the score's cap on notes this keeps
-// any recipe to a second or two (the music's notes add up to ten minutes).
+// the render of any recipe to a few seconds (the music's notes add up to ten minutes).
 constexpr double kMostSoundingSeconds = 3600.0;
 // Above this a waveform's pitch, plus vibrato, would near half the sample rate and fold back.
 constexpr Range kPitch{20.0, 16000.0};
