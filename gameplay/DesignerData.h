@@ -5,18 +5,13 @@
 
 #include "framework/GameEventRegistry.h"
 #include "framework/VariableRegistry.h"
+#include "gameplay/DesignerLists.h"
 #include "gameplay/FruitSettings.h"
 #include "gameplay/GameTuning.h"
 #include "online/CloudData.h"
 #include "settings/AudioManager.h"
 
 namespace orchard {
-
-/// One timed step of a scripted sequence, as the designer wrote it.
-struct TimelineStepData {
-    double at = 0.0;
-    std::string step;
-};
 
 /// The shared data objects of a run, made from the files in the data folder once at start and
 /// referred to by every scene that needs them: the variables, the game events, the fruit

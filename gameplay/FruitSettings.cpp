@@ -8,6 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/log/Log.h"
 #include "engine/render/Graphics.h"
+#include "framework/DataRange.h"
 #include "framework/VariableRegistry.h"
 #include "framework/Variables.h"
 
@@ -34,18 +35,34 @@ std::shared_ptr<const engine::Sprite> LoadPicture(const std::string& file, float
     return std::make_shared<const engine::Sprite>(std::move(spanned));
 }
 
+// The art's square, and the face box in it, in the art's units (fruits.json's `artSide`, which the
+// build draws at each kind's `pictureSide`).
+constexpr DataRange kArtSide{"artSide", 1.0, 4096.0};
+constexpr DataRange kFaceBox[] = {{"left", 0.0, 4096.0}, {"top", 0.0, 4096.0}, {"width", 1.0, 4096.0}, {"height", 1.0, 4096.0}};
+// A fruit's world radius is this times Fruit::kWeight: the largest fits the default box, and the
+// box that game.json sets is checked against the catalogue once both are read (DesignerData).
+constexpr DataRange kRadius{"radius", 0.05, 5.0};
+// Points per merge; a long game's total stays far inside the score's 32 bits.
+constexpr DataRange kScore{"score", 0.0, 10000.0};
+
 /// The face box of the art (units of its square, y down from the top) as fractions of the body
 /// from its lower-left; the whole body when the data has none.
 engine::Rect ReadFaceArea(const nlohmann::json& root, std::string_view source) {
     const engine::Rect whole{0.0f, 0.0f, 1.0f, 1.0f};
     const auto box = root.find("faceBox");
     if (box == root.end()) return whole;
-    const float side = root.value("artSide", 0.0f);
-    const float left = box->value("left", 0.0f);
-    const float top = box->value("top", 0.0f);
-    const float width = box->value("width", 0.0f);
-    const float height = box->value("height", 0.0f);
-    if (side <= 0.0f || width <= 0.0f || height <= 0.0f || left < 0.0f || top < 0.0f || left + width > side || top + height > side) {
+    if (!box->is_object()) {
+        engine::Log::Error("{0}: \"faceBox\" must be an object of left, top, width and height; faces cover the whole body", source);
+        return whole;
+    }
+    float side = 0.0f;
+    if (!ReadDataNumber(root, kArtSide, side, source, DataPresence::Required)) return whole;
+    // An edge left out or refused keeps the whole square's.
+    float edges[] = {0.0f, 0.0f, side, side};
+    const std::string boxSource = engine::Format("{0}: faceBox", source);
+    for (std::size_t i = 0; i < std::size(kFaceBox); ++i) ReadDataNumber(*box, kFaceBox[i], edges[i], boxSource, DataPresence::Required);
+    const auto [left, top, width, height] = edges;
+    if (left + width > side || top + height > side) {
         engine::Log::Error("{0}: \"faceBox\" must lie inside the \"artSide\" square; faces cover the whole body", source);
         return whole;
     }
@@ -135,13 +152,10 @@ bool FruitSettings::LoadChecked(const nlohmann::json& root, std::string_view sou
 
     for (std::size_t k = 0; k < kinds->size() && k < static_cast<std::size_t>(kFruitKindCount); ++k) {
         const nlohmann::json& kind = (*kinds)[k];
-        FruitData data;
-        data.Radius = kind.is_object() ? kind.value("radius", 0.0f) : 0.0f;
-        data.Score = kind.is_object() ? kind.value("score", 0) : 0;
-        if (data.Radius <= 0.0f) {
-            engine::Log::Error("{0}: fruit kind {1} needs a positive radius; it gets 1", source, k + 1);
-            data.Radius = 1.0f;
-        }
+        const std::string kindSource = engine::Format("{0}: fruit kind {1}", source, k + 1);
+        FruitData data{1.0f, 0};
+        ReadDataNumber(kind, kRadius, data.Radius, kindSource, DataPresence::Required);
+        ReadDataNumber(kind, kScore, data.Score, kindSource);
         data_.push_back(data);
     }
     if (data_.empty()) {

@@ -35,8 +35,10 @@ struct GameTuning {
     float catY = 6.0f;
     float catSize = 1.4f;
 
-    /// Reads the members present in `root`; others keep their defaults. Faults give one error
-    /// line each.
+    /// Reads the members present in `root`; others keep what they held. Each number must lie in
+    /// the range GameTuning.cpp states beside it, and the heights in their order (the view's
+    /// bottom below its top; floor, deadline and box top upwards; the drop above the deadline):
+    /// a number or a pair that does not gives one error line and keeps what it held.
     void Load(const nlohmann::json& root, std::string_view source);
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 
 class Collider;
 class Task;
-struct Collision;
+class Collision;
 
 /// A behaviour attached to an object. The engine calls its lifecycle hooks:
 ///   Awake      once, when the object first becomes active in a live scene;

@@ -65,6 +65,8 @@ TEST(VariableRegistry, FaultyEntriesAreSkippedWithOneLineEachAndTheRestLoad) {
         "OutOfRange": {"type": "Byte", "initial": 256},
         "Negative": {"type": "Byte", "initial": -1},
         "Fraction": {"type": "Int", "initial": 1.5},
+        "FarTooLarge": {"type": "Int", "initial": 1e20},
+        "PastSigned": {"type": "Long", "initial": 18446744073709551615},
         "BoolAsNumber": {"type": "Bool", "initial": 1},
         "TwoChars": {"type": "Char", "initial": "ab"},
         "TooBigFloat": {"type": "Float", "initial": 1e300},
@@ -74,7 +76,7 @@ TEST(VariableRegistry, FaultyEntriesAreSkippedWithOneLineEachAndTheRestLoad) {
         "TextAsNumber": {"type": "String", "initial": 5}
     })"),
                   "variables.json");
-    EXPECT_EQ(log.Errors().size(), 15u);
+    EXPECT_EQ(log.Errors().size(), 17u);
     for (const std::string& line : log.Errors()) {
         EXPECT_NE(line.find("variables.json"), std::string::npos) << line;
     }

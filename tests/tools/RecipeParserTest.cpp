@@ -11,6 +11,7 @@
 namespace {
 
 using orchard::synth::Note;
+using orchard::synth::RecipeError;
 using orchard::synth::ParseRecipe;
 
 const double kC4 = 440.0 * std::exp2(-9.0 / 12.0);
@@ -104,6 +105,11 @@ TEST(RecipeParser, AProblemNamesItsPlace) {
         {R"({"loop": 4, "voices": [{"wave": "sine", "notes": [{"at": 4, "note": "C4", "len": 1}]}]})", "voices[0].notes[0]", "after the loop ends"},
         {R"({"voices": [{"wave": "sine", "notes": [{"note": "C4", "len": 1, "repeat": 100000, "every": 1}]}]})", "voices[0].notes[0]",
          "past 600 seconds"},
+        {R"({"voices": [{"wave": "sine", "notes": [{"note": "C4", "len": 50, "repeat": 100, "every": 0.5}]}]})", "voices[0].notes[0]",
+         "past 3600 seconds of sound in all"},
+        {R"({"patterns": {"many": [{"note": "C4", "len": 1, "repeat": 1000, "every": 1}], "more": [{"pattern": "many", "repeat": 1001, "every": 1}]},
+             "voices": [{"wave": "sine", "notes": "C4"}]})",
+         "patterns.more", "plays more than 1000000 notes"},
     };
     for (const Case& c : cases) {
         try {
@@ -114,4 +120,64 @@ TEST(RecipeParser, AProblemNamesItsPlace) {
             EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
         }
     }
+}
+
+namespace {
+
+// A chain of `levels` patterns, each playing the next `repeat` times down to one that plays a
+// note, the only voice playing the first. Patterns are measured in the order of their names:
+// named from the top, the walk goes down the whole chain at once; named from the bottom, each
+// pattern finds the one it plays already measured.
+enum class Naming { FromTheTop, FromTheBottom };
+
+std::string ChainRecipe(int levels, int repeat, Naming naming) {
+    const auto name = [&](int link) {
+        const std::string number = std::to_string(naming == Naming::FromTheTop ? link : levels - 1 - link);
+        return "\"level" + std::string(6 - number.size(), '0') + number + "\"";
+    };
+    const std::string repeats = repeat > 1 ? R"(, "repeat": )" + std::to_string(repeat) + R"(, "every": 0.01)" : "";
+    std::string recipe = R"({"patterns": {)";
+    for (int link = 0; link + 1 < levels; ++link) recipe += name(link) + R"(: [{"pattern": )" + name(link + 1) + repeats + "}], ";
+    recipe += name(levels - 1) + R"(: "C4:0.01"}, "voices": [{"wave": "sine", "notes": [{"pattern": )" + name(0) + "}]}]}";
+    return recipe;
+}
+
+std::string ProblemOf(const std::string& recipe) {
+    try {
+        (void)ParseRecipe(recipe);
+    } catch (const RecipeError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST(RecipeParser, PatternsNestAtMostSixtyFourDeepHoweverLongTheChain) {
+    struct Case {
+        int levels;
+        Naming naming;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {64, Naming::FromTheTop, ""},
+        {64, Naming::FromTheBottom, ""},
+        {65, Naming::FromTheTop, "patterns.level000063[0]: plays patterns nested more than 64 deep"},
+        {65, Naming::FromTheBottom, "patterns.level000064[0]: plays patterns nested more than 64 deep"},
+        // Walked on the machine's stack, this chain would overflow it.
+        {200'000, Naming::FromTheTop, "patterns.level000063[0]: plays patterns nested more than 64 deep"},
+        {200'000, Naming::FromTheBottom, "patterns.level000064[0]: plays patterns nested more than 64 deep"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ProblemOf(ChainRecipe(c.levels, 1, c.naming)), c.problem) << c.levels;
+}
+
+TEST(RecipeParser, NotesAreCountedBeforeAnyIsPlayed) {
+    // Twenty-eight levels that each play the next twice would play 2^27 notes; the first level
+    // past a million is named.
+    EXPECT_EQ(ProblemOf(ChainRecipe(28, 2, Naming::FromTheTop)).rfind("patterns.level000007: plays more than 1000000 notes", 0), 0u);
+    // The limit holds for the whole recipe: each voice is within it, both are not.
+    const std::string chord = R"({"wave": "sine", "envelope": {"release": 0.001},
+        "notes": [{"note": ["C4", "E4", "G4", "C5", "E5", "G5"], "len": 0.001, "repeat": 100000, "every": 0.001}]})";
+    EXPECT_EQ(ProblemOf(R"({"voices": [)" + chord + "]}"), "");
+    EXPECT_EQ(ProblemOf(R"({"voices": [)" + chord + ", " + chord + "]}").rfind("voices[1].notes: would take the recipe past 1000000 notes", 0), 0u);
 }

@@ -95,5 +95,9 @@ TEST(Render, ALoopIsExactlyItsLengthAndWhatRingsPastItsEndPlaysFromItsStart) {
 }
 
 TEST(Render, ARecipeThatMakesNoSoundIsAnError) {
-    EXPECT_THROW((void)RenderText(R"({ "voices": [ { "wave": "sine", "volume": 0, "notes": "C4" } ] })"), orchard::synth::RecipeError);
+    // The second is too faint to scale up to its peak: its samples would come out infinite.
+    for (const char* recipe : {R"({ "voices": [ { "wave": "sine", "volume": 0, "notes": "C4" } ] })",
+                               R"({ "voices": [ { "wave": "sine", "volume": 1e-320, "notes": "C4" } ] })"}) {
+        EXPECT_THROW((void)RenderText(recipe), orchard::synth::RecipeError) << recipe;
+    }
 }

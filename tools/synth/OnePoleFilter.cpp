@@ -10,9 +10,6 @@ namespace orchard::synth {
 
 namespace {
 
-// Far below anything 16 bits can hold; snapping to zero keeps a dying state out of denormals.
-constexpr double kInaudible = 1e-20;
-
 double Coefficient(double cutoff) { return 1.0 - std::exp(-2.0 * std::numbers::pi * cutoff / kSampleRate); }
 
 }  // namespace
@@ -31,6 +28,7 @@ double OnePoleFilter::Process(double input) {
         coefficient_ = Coefficient(cutoff_);
     }
     state_ += coefficient_ * (input - state_);
+    // Snapping to zero keeps a dying state out of denormals.
     if (std::abs(state_) < kInaudible) state_ = 0.0;
     return kind_ == Filter::Kind::LowPass ? state_ : input - state_;
 }

@@ -18,6 +18,9 @@ namespace {
 
 // A mistyped time would otherwise ask for gigabytes of samples.
 constexpr double kLongestSeconds = 600.0;
+// Rendering takes as long as the notes sound, added up; with the score's cap on notes this keeps
+// the render of any recipe to a few seconds (the music's notes add up to ten minutes).
+constexpr double kMostSoundingSeconds = 3600.0;
 // Above this a waveform's pitch, plus vibrato, would near half the sample rate and fold back.
 constexpr Range kPitch{20.0, 16000.0};
 constexpr Range kFrequency{20.0, 20000.0};
@@ -112,9 +115,9 @@ std::optional<Vibrato> ReadVibrato(const JsonFields& voice) {
     return Vibrato{fields.RequiredNumber("rate", {0.1, 30.0}), fields.RequiredNumber("depth", {0.0, 2.0}), fields.Number("delay", kSeconds, 0.0)};
 }
 
-void CheckPitch(double pitch, const std::string& place) {
+void CheckPitch(double pitch, const PlayPath& path) {
     if (!(pitch >= kPitch.low && pitch <= kPitch.high)) {
-        throw RecipeError(place, "the pitch " + NumberText(pitch) + " Hz is outside " + NumberText(kPitch.low) + " to " + NumberText(kPitch.high) + " Hz");
+        throw RecipeError(PlaceOf(path), "the pitch " + NumberText(pitch) + " Hz is outside " + NumberText(kPitch.low) + " to " + NumberText(kPitch.high) + " Hz");
     }
 }
 
@@ -123,33 +126,34 @@ struct Timing {
     std::optional<double> loopBeats;
 };
 
-void AddNotes(Voice& voice, const std::vector<ScoreNote>& written, Timing timing) {
-    for (const ScoreNote& score : written) {
-        if (voice.wave == Wave::Noise && !score.pitches.empty()) throw RecipeError(score.place, "noise has no pitch: leave out \"note\" and \"to\"");
-        if (voice.wave != Wave::Noise && score.pitches.empty()) throw RecipeError(score.place, "needs a \"note\"");
-        if (timing.loopBeats && score.at >= *timing.loopBeats) {
-            throw RecipeError(score.place, "starts at beat " + NumberText(score.at) + ", after the loop ends at beat " + NumberText(*timing.loopBeats));
-        }
-        Note note;
-        note.start = score.at * timing.secondsPerBeat;
-        note.length = score.length * timing.secondsPerBeat;
-        note.glideTime = score.glideLength.value_or(score.length) * timing.secondsPerBeat;
-        note.volume = score.volume;
-        if (note.start + note.length + voice.envelope.release > kLongestSeconds) {
-            throw RecipeError(score.place, "sounds past " + NumberText(kLongestSeconds) + " seconds");
-        }
-        if (score.pitches.empty()) voice.notes.push_back(note);
-        for (const double pitch : score.pitches) {
-            CheckPitch(pitch, score.place);
-            note.frequency = pitch;
-            note.glideTo = score.glideTo.value_or(pitch);
-            CheckPitch(note.glideTo, score.place);
-            voice.notes.push_back(note);
-        }
+void AddNote(Voice& voice, const ScoreNote& score, const PlayPath& path, Timing timing, double& soundingLeft) {
+    if (voice.wave == Wave::Noise && !score.pitches.empty()) throw RecipeError(PlaceOf(path), "noise has no pitch: leave out \"note\" and \"to\"");
+    if (voice.wave != Wave::Noise && score.pitches.empty()) throw RecipeError(PlaceOf(path), "needs a \"note\"");
+    if (timing.loopBeats && score.at >= *timing.loopBeats) {
+        throw RecipeError(PlaceOf(path), "starts at beat " + NumberText(score.at) + ", after the loop ends at beat " + NumberText(*timing.loopBeats));
+    }
+    Note note;
+    note.start = score.at * timing.secondsPerBeat;
+    note.length = score.length * timing.secondsPerBeat;
+    note.glideTime = score.glideLength.value_or(score.length) * timing.secondsPerBeat;
+    note.volume = score.volume;
+    const double sounding = note.length + voice.envelope.release;
+    if (note.start + sounding > kLongestSeconds) throw RecipeError(PlaceOf(path), "sounds past " + NumberText(kLongestSeconds) + " seconds");
+    soundingLeft -= sounding * static_cast<double>(std::max<std::size_t>(1, score.pitches.size()));
+    if (soundingLeft < 0.0) {
+        throw RecipeError(PlaceOf(path), "takes the notes past " + NumberText(kMostSoundingSeconds) + " seconds of sound in all, every note's length and release added up");
+    }
+    if (score.pitches.empty()) voice.notes.push_back(note);
+    for (const double pitch : score.pitches) {
+        CheckPitch(pitch, path);
+        note.frequency = pitch;
+        note.glideTo = score.glideTo.value_or(pitch);
+        CheckPitch(note.glideTo, path);
+        voice.notes.push_back(note);
     }
 }
 
-Voice ReadVoice(const nlohmann::json& value, const std::string& indexPlace, const Score& score, Timing timing, Random& random) {
+Voice ReadVoice(const nlohmann::json& value, const std::string& indexPlace, Score& score, Timing timing, Random& random, double& soundingLeft) {
     std::string place = indexPlace;
     if (value.is_object() && value.contains("name") && value["name"].is_string()) place += " (" + value["name"].get<std::string>() + ")";
     const JsonFields fields(value, place, {"name", "wave", "duty", "envelope", "filter", "vibrato", "volume", "notes"});
@@ -163,7 +167,8 @@ Voice ReadVoice(const nlohmann::json& value, const std::string& indexPlace, cons
     voice.vibrato = ReadVibrato(fields);
     if (voice.vibrato && voice.wave == Wave::Noise) throw RecipeError(fields.PlaceOf("vibrato"), "noise has no pitch to wobble");
     voice.volume = fields.Number("volume", {0.0, 10.0}, voice.volume);
-    AddNotes(voice, score.Expand(fields.Require("notes"), fields.PlaceOf("notes"), random), timing);
+    score.Expand(fields.Require("notes"), fields.PlaceOf("notes"), random,
+                 [&](const ScoreNote& note, const PlayPath& path) { AddNote(voice, note, path, timing, soundingLeft); });
     return voice;
 }
 
@@ -180,12 +185,13 @@ Recipe ParseRecipe(std::string_view text) {
         recipe.loopSeconds = *timing.loopBeats * timing.secondsPerBeat;
         if (*recipe.loopSeconds > kLongestSeconds) throw RecipeError("loop", "lasts longer than " + NumberText(kLongestSeconds) + " seconds");
     }
-    const Score score(fields.Find("patterns"), "patterns");
+    Score score(fields.Find("patterns"), "patterns");
     const nlohmann::json& voices = fields.Require("voices");
     if (!voices.is_array() || voices.empty()) throw RecipeError("voices", "must be a list of at least one voice");
     Random random(recipe.seed);
+    double soundingLeft = kMostSoundingSeconds;
     for (std::size_t i = 0; i < voices.size(); ++i) {
-        recipe.voices.push_back(ReadVoice(voices[i], ElementPlace("voices", i), score, timing, random));
+        recipe.voices.push_back(ReadVoice(voices[i], ElementPlace("voices", i), score, timing, random, soundingLeft));
     }
     return recipe;
 }

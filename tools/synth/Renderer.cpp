@@ -63,7 +63,8 @@ std::vector<float> Render(const Recipe& recipe) {
     }
     double peak = 0.0;
     for (const double sample : mix) peak = std::max(peak, std::abs(sample));
-    if (!(peak > 0.0)) throw RecipeError("voices", "play only silence");
+    // Scaling a fainter mix up to the peak would overflow, or keep only a few bits of it.
+    if (!(peak >= kInaudible)) throw RecipeError("voices", "play only silence");
     const double gain = std::pow(10.0, recipe.peakDb / 20.0) / peak;
     std::vector<float> samples(mix.size());
     std::transform(mix.begin(), mix.end(), samples.begin(), [gain](double sample) { return static_cast<float>(sample * gain); });

@@ -1,0 +1,69 @@
+#include "framework/DataRange.h"
+
+#include <cmath>
+#include <string>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Log.h"
+
+namespace orchard {
+
+namespace {
+
+// A value of the wrong type is quoted as the data writes it, cut short: it may be a whole list.
+std::string Quoted(const nlohmann::json& value) {
+    constexpr std::size_t kLongest = 40;
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() <= kLongest) return text;
+    std::size_t cut = kLongest;
+    // Never inside a character: continuation bytes are 10xxxxxx.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "...";
+}
+
+template <typename T>
+bool Read(const nlohmann::json& object, const DataRange& range, T& value, std::string_view source, DataPresence presence) {
+    // The range is shown as the field holds it: whole numbers for an integer, a float's digits for a float.
+    const T low = static_cast<T>(range.low);
+    const T high = static_cast<T>(range.high);
+    const auto found = object.find(range.key);
+    if (found == object.end()) {
+        if (presence == DataPresence::Required) {
+            engine::Log::Error("{0} needs \"{1}\", a number from {2} to {3}; it keeps {4}", source, range.key, low, high, value);
+        }
+        return false;
+    }
+    if (!found->is_number()) {
+        engine::Log::Error("{0}: \"{1}\" is {2}, not a number from {3} to {4}; it keeps {5}", source, range.key, Quoted(*found), low, high, value);
+        return false;
+    }
+    const double number = found->get<double>();
+    if (!(number >= range.low && number <= range.high)) {
+        engine::Log::Error("{0}: \"{1}\" is {2}, outside {3} to {4}; it keeps {5}", source, range.key, number, low, high, value);
+        return false;
+    }
+    if (std::is_integral_v<T> && number != std::trunc(number)) {
+        engine::Log::Error("{0}: \"{1}\" is {2}, not a whole number from {3} to {4}; it keeps {5}", source, range.key, number, low, high, value);
+        return false;
+    }
+    value = static_cast<T>(number);
+    return true;
+}
+
+}  // namespace
+
+bool ReadDataNumber(const nlohmann::json& object, const DataRange& range, float& value, std::string_view source, DataPresence presence) {
+    return Read(object, range, value, source, presence);
+}
+
+bool ReadDataNumber(const nlohmann::json& object, const DataRange& range, double& value, std::string_view source, DataPresence presence) {
+    return Read(object, range, value, source, presence);
+}
+
+bool ReadDataNumber(const nlohmann::json& object, const DataRange& range, int& value, std::string_view source, DataPresence presence) {
+    return Read(object, range, value, source, presence);
+}
+
+}  // namespace orchard
