@@ -83,6 +83,10 @@ std::vector<std::shared_ptr<const Texture>> Graphics::LoadTextures(const std::ve
     // Decoding (zlib inflating) is most of the cost of loading and each file is separate, so the
     // machine's cores share it; textures are made here, on the main thread, as renderers need.
     std::atomic<std::size_t> next{0};
+    // SDL works out the processor's features on first use, without a lock, and the decoders ask
+    // for them (for the pixels' alignment): threads racing there can leave features out for good,
+    // and SDL then finds no sound converter for the machine. Asked here first, on this thread.
+    SDL_HasSSE2();
     const auto decode = [&] {
         for (std::size_t at = next++; at < wanted.size(); at = next++) decoded[wanted[at]] = DecodePng(keys[wanted[at]]);
     };

@@ -3,7 +3,7 @@
 #include <limits>
 #include <map>
 #include <memory>
-#include <ranges>
+#include <span>
 #include <string_view>
 #include <system_error>
 
@@ -129,7 +129,8 @@ std::filesystem::path RebuiltPath(const std::filesystem::path& file) { return Wi
 /// would read a log left beside the new file as the new file's own.
 bool PutRebuiltInPlace(const std::filesystem::path& file, std::string& problem) {
     std::error_code error;
-    for (const std::string_view suffix : kStoreFileSuffixes | std::views::drop(1)) {
+    // The first suffix is the store's own file's (none).
+    for (const std::string_view suffix : std::span(kStoreFileSuffixes).subspan(1)) {
         const std::filesystem::path companion = WithSuffix(file, suffix);
         std::filesystem::remove(companion, error);
         if (error) return Failed(problem, "cannot remove", companion, error);
