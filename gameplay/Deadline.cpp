@@ -20,8 +20,10 @@ float Deadline::DeadlineY() const { return deadlinePosition_.LocalPosition().y; 
 
 bool Deadline::IsAbove(const Fruit& fruit) const {
     const engine::Transform& transform = fruit.GetTransform();
-    return transform.LocalPosition().y >= transform.LocalScale().y + DeadlineY();
+    return IsAbove(transform.LocalPosition().y, transform.LocalScale().y);
 }
+
+bool Deadline::IsAbove(float localY, float scaleY) const { return localY >= scaleY + DeadlineY(); }
 
 std::vector<Deadline::Timer>::iterator Deadline::Slot(int objectId) {
     return std::lower_bound(timers_.begin(), timers_.end(), objectId, [](const Timer& timer, int id) { return timer.objectId < id; });

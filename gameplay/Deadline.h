@@ -34,6 +34,8 @@ public:
     [[nodiscard]] const std::vector<Timer>& Timers() const { return timers_; }
     /// Whether `fruit` lies wholly above the line: its lowest point at or above it.
     [[nodiscard]] bool IsAbove(const Fruit& fruit) const;
+    /// Whether a fruit of scale `scaleY` whose centre is at local height `localY` lies wholly above the line.
+    [[nodiscard]] bool IsAbove(float localY, float scaleY) const;
 
 protected:
     void FixedUpdate() override;

@@ -179,7 +179,8 @@ public:
     void IncreaseCoin(std::int32_t amount);
     void SetPreviousCoin();
 
-    /// Writes the game in progress to the key-value store and flushes it.
+    /// Writes the game in progress to the key-value store and flushes it; while a fruit lies
+    /// wholly above the deadline the last save is kept instead.
     void Save();
     /// Writes an empty game that keeps only the no-ads flag.
     void SaveEmpty();
@@ -224,6 +225,8 @@ private:
     /// Where the save puts a fruit: where it is, or, for one still falling through the line, below it.
     [[nodiscard]] engine::Vector3 SavedPosition(const Fruit& fruit) const;
     [[nodiscard]] BoxLimits RestoreLimits() const;
+    /// Whether a restore would take the box as it is now, rather than read it as lost.
+    [[nodiscard]] bool IsRestorable() const;
     engine::Task Co_Flash();
     [[nodiscard]] bool IsReturnedToHand(const Fruit& fruit) const;
 

@@ -58,6 +58,10 @@ void GameManager::WriteGameData(const GameData& data) {
 }
 
 void GameManager::Save() {
+    if (!IsRestorable()) {
+        engine::Log::Info("Kept the last save: a fruit lies above the deadline, and a restore would read this box as lost");
+        return;
+    }
     GameData data;
     data.CurrentFruit = static_cast<std::int32_t>(currentFruitKind_);
     data.NextFruit = static_cast<std::int32_t>(nextFruitKind_);
@@ -101,6 +105,17 @@ engine::Vector3 GameManager::SavedPosition(const Fruit& fruit) const {
     return position;
 }
 
+bool GameManager::IsRestorable() const {
+    // The restore throws a box with a fruit wholly above the line away as lost, where play gives
+    // such a fruit three seconds to come down. Keeping the last save that the restore takes, a
+    // moment older, loses the player far less than writing one that loses the whole game.
+    for (const Fruit* fruit : Fruit::ActivatedFruits()) {
+        if (fruit == curFruit_ || IsReturnedToHand(*fruit)) continue;
+        if (setup_.deadline->IsAbove(SavedPosition(*fruit).y, fruit->GetTransform().LocalScale().y)) return false;
+    }
+    return true;
+}
+
 int GameManager::FruitsInBox() const {
     int count = 0;
     for (const Fruit* fruit : Fruit::ActivatedFruits()) count += fruit != curFruit_ && !IsReturnedToHand(*fruit);
@@ -130,7 +145,8 @@ void GameManager::LandFallingFruit() {
 }
 
 void GameManager::AutosaveWhenDue() {
-    if (autosave_.IsDue(engine::GetTime().UnscaledTime())) Save();
+    // A box over the line waits, still due, until the fruit comes down or the game is lost.
+    if (autosave_.IsDue(engine::GetTime().UnscaledTime()) && IsRestorable()) Save();
 }
 
 void GameManager::Load() {
@@ -161,7 +177,7 @@ void GameManager::Load() {
         Fruit* fruit = CreateFruit(static_cast<ObjectPoolKind>(saved.Kind), {saved.PositionX, saved.PositionY, saved.PositionZ},
                                    {saved.RotationX, saved.RotationY, saved.RotationZ});
         if (fruit == nullptr) continue;
-        if (saved.PositionY >= setup_.deadline->DeadlineY() + fruit->GetTransform().LocalScale().y) {
+        if (setup_.deadline->IsAbove(saved.PositionY, fruit->GetTransform().LocalScale().y)) {
             engine::Log::Warning("The saved game has a fruit above the deadline; a new game starts");
             ResetGame();
             restored = -1;

@@ -344,3 +344,34 @@ TEST_F(SavedGame, AFruitWithoutAFinitePositionIsLeftOutOfTheSaveWithAWarning) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SavedGame, WhileAFruitLiesOverTheDeadlineTheLastSaveARestoreTakesIsKept) {
+    PlayALittle();
+    harness.Engine().SetInBackground(true);
+    harness.Engine().SetInBackground(false);
+    const GameView saved = View();
+    const GameData onDisk = OnDisk();
+
+    const float over = Game().GetDeadline().DeadlineY() + RadiusOf(FruitKind::Three) + 0.5f;
+    orchard::Fruit& above = FloatFruit(FruitKind::Three, {0.0f, over});
+    Game().MarkBoxChanged();
+    harness.StepSeconds(1.0);
+    EXPECT_EQ(OnDisk(), onDisk) << "the autosave waits while the fruit is over the line";
+    EXPECT_TRUE(Game().IsAutosavePending());
+    harness.Engine().SetInBackground(true);
+    harness.Engine().SetInBackground(false);
+    EXPECT_EQ(OnDisk(), onDisk) << "so does the save on going to the background";
+
+    Pool().Free(above.GetObject());
+    harness.StepFrames(1);
+    EXPECT_FALSE(Game().IsAutosavePending());
+    orchard::testing::LogCapture log;
+    Boot();
+    EXPECT_TRUE(log.Warnings().empty());
+    EXPECT_EQ(View().box.size(), saved.box.size());
+    EXPECT_EQ(Game().Score().Value(), saved.score);
+}
+
+}  // namespace
