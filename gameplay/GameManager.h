@@ -229,6 +229,8 @@ private:
     [[nodiscard]] bool IsRestorable() const;
     engine::Task Co_Flash();
     [[nodiscard]] bool IsReturnedToHand(const Fruit& fruit) const;
+    /// Every fruit in play but the held one and one a restore hands back.
+    [[nodiscard]] bool IsKeptBySave(const Fruit& fruit) const;
 
     Setup setup_;
     engine::Camera* mainCamera_ = nullptr;

@@ -36,7 +36,7 @@ bool HasPlayableKinds(const GameData& data) {
 
 float SmallestFruitRadius() {
     float smallest = Fruit::ComputeScale(FruitKind::One);
-    for (int kind = 0; kind <= static_cast<int>(FruitKind::Eleven); ++kind) {
+    for (int kind = 1; kind <= static_cast<int>(FruitKind::Eleven); ++kind) {
         smallest = std::min(smallest, Fruit::ComputeScale(static_cast<FruitKind>(kind)));
     }
     return smallest;
@@ -70,7 +70,7 @@ void GameManager::Save() {
     data.FreeAds = setup_.cloudData && setup_.cloudData->FreeAds;
     int lost = 0;
     for (const Fruit* fruit : Fruit::ActivatedFruits()) {
-        if (fruit == curFruit_ || IsReturnedToHand(*fruit)) continue;
+        if (!IsKeptBySave(*fruit)) continue;
         const engine::Vector3 position = SavedPosition(*fruit);
         const engine::Vector3 rotation = fruit->GetTransform().LocalEulerAngles();
         // The text has no form for a non-finite number, and a fruit the physics lost track of
@@ -93,6 +93,8 @@ bool GameManager::IsReturnedToHand(const Fruit& fruit) const {
     return curFruit_ == nullptr && &fruit == fallingFruit_ && setup_.deadline->IsAbove(fruit);
 }
 
+bool GameManager::IsKeptBySave(const Fruit& fruit) const { return &fruit != curFruit_ && !IsReturnedToHand(fruit); }
+
 engine::Vector3 GameManager::SavedPosition(const Fruit& fruit) const {
     engine::Vector3 position = fruit.GetTransform().LocalPosition();
     // Once the next fruit is held the dropped one can no longer go back to the hand, yet it may
@@ -110,7 +112,7 @@ bool GameManager::IsRestorable() const {
     // such a fruit three seconds to come down. Keeping the last save that the restore takes, a
     // moment older, loses the player far less than writing one that loses the whole game.
     for (const Fruit* fruit : Fruit::ActivatedFruits()) {
-        if (fruit == curFruit_ || IsReturnedToHand(*fruit)) continue;
+        if (!IsKeptBySave(*fruit)) continue;
         if (setup_.deadline->IsAbove(SavedPosition(*fruit).y, fruit->GetTransform().LocalScale().y)) return false;
     }
     return true;
@@ -118,7 +120,7 @@ bool GameManager::IsRestorable() const {
 
 int GameManager::FruitsInBox() const {
     int count = 0;
-    for (const Fruit* fruit : Fruit::ActivatedFruits()) count += fruit != curFruit_ && !IsReturnedToHand(*fruit);
+    for (const Fruit* fruit : Fruit::ActivatedFruits()) count += IsKeptBySave(*fruit);
     return count;
 }
 
