@@ -1,21 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the HUD button icons, assets/ui/hud/icon_*.svg, from one recipe.
-
-Every icon is a cream glyph with a dark brown outline over a soft shadow, 100 x 100, centred
-to sit on the round button; the icons differ only in their shapes. A shape is either solid
-(filled, outlined all round) or a line (a thick stroke, outlined along both sides); details are
-drawn on top in the outline colour. Run from anywhere: python3 tools/art/make_hud_icons.py
+"""Writes the HUD button icons, assets/ui/hud/icon_*.svg, 100 x 100, from the icon recipe
+(icon_recipe.py). Run from anywhere: python3 tools/art/make_hud_icons.py
 """
 import math
 import os
 
+from icon_recipe import INK, f, write_icon
+
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "ui", "hud")
-INK = "#5b2f14"
-OUTLINE = 10  # the outline's width beyond the glyph, both sides together
-
-
-def f(v):
-    return f"{v:.1f}".rstrip("0").rstrip(".")
 
 
 def gear_path(cx, cy, teeth=8, outer=42, root=32, top_share=0.42, base_share=0.6):
@@ -86,57 +78,9 @@ ICONS = {
     },
 }
 
-TEMPLATE = """<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
-  <defs>
-    <filter id="soft" x="-20%" y="-20%" width="140%" height="140%">
-      <feGaussianBlur stdDeviation="2"/>
-    </filter>
-    <linearGradient id="cream" gradientUnits="userSpaceOnUse" x1="0" y1="8" x2="0" y2="92">
-      <stop offset="0" stop-color="#ffffff"/>
-      <stop offset="1" stop-color="#ffe9c4"/>
-    </linearGradient>
-    <mask id="holes" maskUnits="userSpaceOnUse" x="0" y="0" width="100" height="100">
-      <rect width="100" height="100" fill="#fff"/>{holes}
-    </mask>
-    <g id="solid">{solid}</g>
-    {lines}
-  </defs>
-  <g mask="url(#holes)">
-    <g transform="translate(0 3)" opacity=".35" filter="url(#soft)">{shadow}</g>
-    {outline}
-    {body}
-  </g>
-  {details}
-</svg>
-"""
-
-
-def write(name, icon):
-    solid = "".join(f'<path d="{d}"/>' for d in icon.get("solid", []))
-    lines = icon.get("lines", [])
-    line_defs = "".join(f'<path id="line{i}" d="{d}" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'
-                        for i, (d, _) in enumerate(lines))
-
-    def layer(colour, extra, lines_only=False):
-        parts = [] if lines_only else [
-            f'<use href="#solid" fill="{colour}" stroke="{colour if extra else "none"}" '
-            f'stroke-width="{extra}" stroke-linejoin="round"/>']
-        parts += [f'<use href="#line{i}" stroke="{colour}" stroke-width="{f(width + extra)}"/>'
-                  for i, (_, width) in enumerate(lines)]
-        return "".join(parts)
-
-    holes = "".join(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="#000"/>' for x, y, r in icon.get("holes", []))
-    svg = TEMPLATE.format(holes=holes, solid=solid, lines=line_defs,
-                          shadow=layer("#3a1a08", OUTLINE), outline=layer(INK, OUTLINE),
-                          body=layer("url(#cream)", 0), details=icon.get("details", ""))
-    with open(os.path.join(OUT, f"{name}.svg"), "w") as out:
-        out.write(svg)
-
-
 def main():
-    os.makedirs(OUT, exist_ok=True)
     for name, icon in ICONS.items():
-        write(name, icon)
+        write_icon(OUT, name, icon)
 
 
 if __name__ == "__main__":
