@@ -8,6 +8,7 @@
 #include "framework/JsonFile.h"
 #include "framework/Variables.h"
 #include "gameplay/Fruit.h"
+#include "settings/FontList.h"
 
 #include <algorithm>
 
@@ -48,6 +49,7 @@ void DesignerData::Load() {
     if (auto root = ReadDataFile("sounds.json")) ReadSoundList(*root, "sounds.json", audio);
     audio.backgroundMusic = variables.Get<VariableBool>("BGM");
     audio.sound = variables.Get<VariableBool>("Sound");
+    if (auto root = ReadDataFile("fonts.json")) ReadFontList(*root, "fonts.json", fonts);
 }
 
 }  // namespace orchard

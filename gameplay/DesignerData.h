@@ -10,6 +10,7 @@
 #include "gameplay/GameTuning.h"
 #include "online/CloudData.h"
 #include "settings/AudioManager.h"
+#include "settings/FontManager.h"
 
 namespace orchard {
 
@@ -24,6 +25,8 @@ struct DesignerData {
     std::vector<TimelineStepData> gameoverTimeline;
     /// The sounds and channels of the audio manager; its switches are filled from `variables`.
     AudioManager::Setup audio;
+    /// The base font and the per-language fonts of the font manager.
+    FontManager::Setup fonts;
     CloudData cloudData;
 
     /// Reads every data file through the application's asset folders; a missing or faulty file

@@ -3,19 +3,26 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/log/Log.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/FontMatcher.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/Unicode.h"
 
 namespace engine {
 
 namespace {
 
 int WeightIndex(FontWeight weight) { return weight == FontWeight::Bold ? 1 : 0; }
+
+// A face once in a chain: asking it again could only repeat the answer it gave.
+bool AppendOnce(std::vector<FontFace*>& chain, FontFace* face) {
+    if (std::find(chain.begin(), chain.end(), face) != chain.end()) return false;
+    chain.push_back(face);
+    return true;
+}
 
 }  // namespace
 
@@ -26,7 +33,7 @@ FontLibrary::~FontLibrary() {
     atlas_.reset();
     default_.reset();
     fonts_.clear();
-    for (auto& chain : chains_) chain.clear();
+    for (auto& chain : chains_) chain = {};
     facesByFile_.clear();
     faces_.clear();
     if (started_ && TTF_WasInit() > 0) TTF_Quit();
@@ -64,11 +71,23 @@ std::shared_ptr<const Font> FontLibrary::Find(std::string_view family, FontWeigh
         if (FontFace* face = OpenFace(file->file.string(), file->index, key.first, weight)) {
             font = std::make_shared<const Font>(key.first, weight, face->Id());
         }
-    } else {
-        Log::Warning("No installed font family is named \"{0}\".", family);
     }
     fonts_.emplace(key, font);
     return font;
+}
+
+std::shared_ptr<const Font> FontLibrary::FindForLanguage(std::string_view bcp47Language, char32_t probe, FontWeight weight) {
+    if (!Start()) return nullptr;
+    const auto file = matcher_->FindForLanguage(bcp47Language, probe, weight, kDefaultFamily);
+    if (!file) return nullptr;
+    // Through the family, so the font is the one `Find` gives for it.
+    std::shared_ptr<const Font> font = Find(file->family, weight);
+    return font && HasGlyph(*font, probe) ? font : nullptr;
+}
+
+bool FontLibrary::HasGlyph(const Font& font, char32_t c) {
+    FontFace* face = FaceOf(font);
+    return face != nullptr && face->Provides(c);
 }
 
 const std::shared_ptr<const Font>& FontLibrary::Default() {
@@ -79,7 +98,7 @@ const std::shared_ptr<const Font>& FontLibrary::Default() {
         if (const auto file = matcher_->FindCovering(U'A', FontWeight::Bold)) {
             if (FontFace* face = OpenFace(file->file.string(), file->index, file->family, FontWeight::Bold)) {
                 default_ = std::make_shared<const Font>(file->family, FontWeight::Bold, face->Id());
-                Log::Warning("Texts use {0} as their default face.", file->family);
+                Log::Warning("{0} is not installed; texts use {1} as their default face.", kDefaultFamily, file->family);
             }
         }
     }
@@ -93,9 +112,9 @@ FontFace* FontLibrary::FaceOf(const Font& font) {
 }
 
 std::vector<FontFace*>& FontLibrary::Chain(FontWeight weight) {
-    const int w = WeightIndex(weight);
-    if (!chainBuilt_[w] && Start()) {
-        chainBuilt_[w] = true;
+    FallbackFaces& chain = chains_[WeightIndex(weight)];
+    if (!chain.built && Start()) {
+        chain.built = true;
         for (std::string_view family : kFallbackFamilies) {
             const auto file = matcher_->FindFamily(family, weight);
             FontFace* face = file ? OpenFace(file->file.string(), file->index, std::string(family), weight) : nullptr;
@@ -103,10 +122,21 @@ std::vector<FontFace*>& FontLibrary::Chain(FontWeight weight) {
                 Log::Warning("The fallback font \"{0}\" is not installed; its characters come from whatever fontconfig finds.", family);
                 continue;
             }
-            if (std::find(chains_[w].begin(), chains_[w].end(), face) == chains_[w].end()) chains_[w].push_back(face);
+            AppendOnce(chain.faces, face);
         }
     }
-    return chains_[w];
+    return chain.faces;
+}
+
+void FontLibrary::SetFallbackChain(FontWeight weight, std::vector<std::shared_ptr<const Font>> fonts) {
+    FallbackFaces& chain = chains_[WeightIndex(weight)];
+    chain.faces.clear();
+    for (const auto& font : fonts) {
+        FontFace* face = font ? FaceOf(*font) : nullptr;
+        if (face != nullptr) AppendOnce(chain.faces, face);
+    }
+    chain.fonts = std::move(fonts);
+    chain.built = true;
 }
 
 FontFace* FontLibrary::FaceFor(const Font& font, char32_t c) {
@@ -121,12 +151,7 @@ FontFace* FontLibrary::FaceFor(const Font& font, char32_t c) {
     if (const auto file = matcher_->FindCovering(c, font.Weight())) {
         FontFace* face = OpenFace(file->file.string(), file->index, file->family, font.Weight());
         if (face != nullptr && face->Provides(c)) {
-            if (std::find(chain.begin(), chain.end(), face) == chain.end()) {
-                chain.push_back(face);
-                char codePoint[16];
-                std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(c));
-                Log::DevInfo("Font fallback: {0} joins the chain for {1}.", file->family, codePoint);
-            }
+            if (AppendOnce(chain, face)) Log::DevInfo("Font fallback: {0} joins the chain for {1}.", file->family, CodePointName(c));
             return face;
         }
     }

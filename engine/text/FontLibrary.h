@@ -24,7 +24,8 @@ class TextLayout;
 ///
 /// A character is drawn from the text's own face when it has it, else from the first face of the
 /// fallback chain of the same weight that has it; when none has it, fontconfig is asked for an
-/// installed face that does, and that face joins the end of the chain.
+/// installed face that does, and that face joins the end of the chain. A weight's chain is
+/// `kFallbackFamilies` until the game sets its own (`SetFallbackChain`).
 class FontLibrary {
 public:
     /// The game's face: bold, round and friendly, and the widest-covering sans installed.
@@ -40,8 +41,16 @@ public:
     ~FontLibrary();
 
     /// The installed face of `family` (a name as `fc-list` shows it) at `weight`; asking again
-    /// gives the same font. Nullptr (and one warning) when no such family is installed.
+    /// gives the same font. Nullptr when no such family is installed: the caller knows what the
+    /// font was for, and says so if it matters.
     std::shared_ptr<const Font> Find(std::string_view family, FontWeight weight = FontWeight::Bold);
+    /// The installed face that writes a language (a BCP 47 tag as fontconfig knows it: "ko",
+    /// "zh-tw") and has the probe character, at `weight`; a `kDefaultFamily` face of the weight
+    /// is preferred over other makers' (see `FontMatcher::FindForLanguage`). Nullptr when no
+    /// installed face writes it.
+    std::shared_ptr<const Font> FindForLanguage(std::string_view bcp47Language, char32_t probe, FontWeight weight = FontWeight::Bold);
+    /// Whether the font's own face has a glyph for the character (its fallbacks not asked).
+    [[nodiscard]] bool HasGlyph(const Font& font, char32_t c);
     /// The face texts use when they name none: Noto Sans Bold (or the nearest sans installed);
     /// nullptr only when no font can be opened at all.
     const std::shared_ptr<const Font>& Default();
@@ -60,6 +69,10 @@ public:
     void CountLayout() { ++layouts_; }
     /// The families of the fallback chain of a weight, in order (those found when asked).
     [[nodiscard]] std::vector<std::string> FallbackChain(FontWeight weight);
+    /// Replaces the chain of a weight by these fonts, in order, each face once (a null entry is
+    /// passed over). Faces fontconfig finds later for characters none of them has still join
+    /// the end.
+    void SetFallbackChain(FontWeight weight, std::vector<std::shared_ptr<const Font>> fonts);
 
 private:
     bool Start();
@@ -67,14 +80,21 @@ private:
     FontFace* OpenFace(const std::string& file, int index, const std::string& family, FontWeight weight);
     std::vector<FontFace*>& Chain(FontWeight weight);
 
+    struct FallbackFaces {
+        std::vector<FontFace*> faces;
+        // The fonts a game set the chain from, held as long as the chain is, whoever else lets
+        // go of them.
+        std::vector<std::shared_ptr<const Font>> fonts;
+        bool built = false;
+    };
+
     bool started_ = false;
     bool ok_ = false;
     std::unique_ptr<FontMatcher> matcher_;
     std::vector<std::unique_ptr<FontFace>> faces_;
     std::map<std::pair<std::string, int>, FontFace*> facesByFile_;
     std::map<std::pair<std::string, FontWeight>, std::shared_ptr<const Font>> fonts_;
-    std::vector<FontFace*> chains_[2];
-    bool chainBuilt_[2] = {false, false};
+    FallbackFaces chains_[2];
     std::unordered_set<char32_t> uncovered_[2];
     std::shared_ptr<const Font> default_;
     std::unique_ptr<GlyphAtlas> atlas_;

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <string>
+#include <string_view>
 
 #include "engine/log/Log.h"
 
@@ -12,14 +13,60 @@ namespace {
 
 int FcWeightOf(FontWeight weight) { return weight == FontWeight::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR; }
 
+// A request at the weight, upright, completed as fontconfig completes every request.
+void Complete(FcConfig* config, FcPattern* pattern, FontWeight weight) {
+    FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightOf(weight));
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+}
+
+// Every installed face, the best for a sans-serif request first; takes the pattern.
+FcFontSet* SortedSansSerif(FcConfig* config, FcPattern* pattern, FontWeight weight) {
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    Complete(config, pattern, weight);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* fonts = FcFontSort(config, pattern, FcFalse, nullptr, &result);
+    FcPatternDestroy(pattern);
+    return fonts;
+}
+
+bool HasChar(FcPattern* font, char32_t c) {
+    FcCharSet* charset = nullptr;
+    return FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) == FcResultMatch && FcCharSetHasChar(charset, c);
+}
+
+bool Writes(FcPattern* font, const FcChar8* language) {
+    FcLangSet* languages = nullptr;
+    return FcPatternGetLangSet(font, FC_LANG, 0, &languages) == FcResultMatch && FcLangSetHasLang(languages, language) == FcLangEqual;
+}
+
+std::string_view FamilyOf(FcPattern* font) {
+    FcChar8* family = nullptr;
+    if (FcPatternGetString(font, FC_FAMILY, 0, &family) != FcResultMatch || family == nullptr) return {};
+    return reinterpret_cast<const char*>(family);
+}
+
+bool IsUprightAt(FcPattern* font, FontWeight weight) {
+    int fontWeight = -1;
+    int slant = -1;
+    FcPatternGetInteger(font, FC_WEIGHT, 0, &fontWeight);
+    FcPatternGetInteger(font, FC_SLANT, 0, &slant);
+    return fontWeight == FcWeightOf(weight) && slant == FC_SLANT_ROMAN;
+}
+
+// "Noto Sans" itself and its script cuts ("Noto Sans Arabic"), not a family that only begins
+// with the same letters.
+bool IsCutOf(std::string_view family, std::string_view superfamily) {
+    return family.starts_with(superfamily) && (family.size() == superfamily.size() || family[superfamily.size()] == ' ');
+}
+
 std::optional<FontFile> FileOf(FcPattern* font) {
     FcChar8* file = nullptr;
     if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch || file == nullptr) return std::nullopt;
     int index = 0;
     FcPatternGetInteger(font, FC_INDEX, 0, &index);
-    FcChar8* family = nullptr;
-    FcPatternGetString(font, FC_FAMILY, 0, &family);
-    return FontFile{reinterpret_cast<const char*>(file), index, family ? reinterpret_cast<const char*>(family) : ""};
+    return FontFile{reinterpret_cast<const char*>(file), index, std::string(FamilyOf(font))};
 }
 
 }  // namespace
@@ -41,10 +88,7 @@ std::optional<FontFile> FontMatcher::FindFamily(std::string_view family, FontWei
     const std::string name(family);
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightOf(weight));
-    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(config_, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+    Complete(config_, pattern, weight);
     FcResult result = FcResultNoMatch;
     FcPattern* font = FcFontMatch(config_, pattern, &result);
     FcPatternDestroy(pattern);
@@ -67,21 +111,36 @@ std::optional<FontFile> FontMatcher::FindCovering(char32_t c, FontWeight weight)
     FcCharSet* wanted = FcCharSetCreate();
     FcCharSetAddChar(wanted, c);
     FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-    FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightOf(weight));
-    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(config_, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcFontSet* fonts = FcFontSort(config_, pattern, FcFalse, nullptr, &result);
-    FcPatternDestroy(pattern);
     FcCharSetDestroy(wanted);
+    FcFontSet* fonts = SortedSansSerif(config_, pattern, weight);
     std::optional<FontFile> file;
     for (int i = 0; fonts != nullptr && i < fonts->nfont && !file; ++i) {
-        FcCharSet* charset = nullptr;
-        if (FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &charset) != FcResultMatch || !FcCharSetHasChar(charset, c)) continue;
-        file = FileOf(fonts->fonts[i]);
+        if (HasChar(fonts->fonts[i], c)) file = FileOf(fonts->fonts[i]);
     }
+    if (fonts != nullptr) FcFontSetDestroy(fonts);
+    return file;
+}
+
+std::optional<FontFile> FontMatcher::FindForLanguage(std::string_view language, char32_t probe, FontWeight weight,
+                                                     std::string_view preferredFamily) const {
+    if (config_ == nullptr) return std::nullopt;
+    const std::string tag(language);
+    const auto* wanted = reinterpret_cast<const FcChar8*>(tag.c_str());
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_LANG, wanted);
+    FcFontSet* fonts = SortedSansSerif(config_, pattern, weight);
+    FcPattern* first = nullptr;
+    FcPattern* preferred = nullptr;
+    for (int i = 0; fonts != nullptr && i < fonts->nfont; ++i) {
+        FcPattern* font = fonts->fonts[i];
+        if (!Writes(font, wanted) || !HasChar(font, probe)) continue;
+        if (first == nullptr) first = font;
+        const std::string_view family = FamilyOf(font);
+        if (!IsCutOf(family, preferredFamily) || !IsUprightAt(font, weight)) continue;
+        if (preferred == nullptr || family.size() < FamilyOf(preferred).size()) preferred = font;
+    }
+    std::optional<FontFile> file;
+    if (first != nullptr) file = FileOf(preferred != nullptr ? preferred : first);
     if (fonts != nullptr) FcFontSetDestroy(fonts);
     return file;
 }

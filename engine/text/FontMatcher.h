@@ -34,6 +34,14 @@ public:
     [[nodiscard]] std::optional<FontFile> FindFamily(std::string_view family, FontWeight weight) const;
     /// The best installed sans-serif face that has the character, nearest the weight.
     [[nodiscard]] std::optional<FontFile> FindCovering(char32_t c, FontWeight weight) const;
+    /// The installed face that writes a language (a BCP 47 tag: "ja", "zh-tw") and has the probe
+    /// character. Of those, a face of `preferredFamily` or one of its script cuts (a family name
+    /// that starts with it) at exactly the weight wins, the shortest name first, so the plain
+    /// script face beats its UI and mono cuts and another maker's face that fontconfig ranks
+    /// first (DejaVu Sans for Arabic); without one, fontconfig's own first sans-serif choice for
+    /// the language. Nothing when no installed face writes it.
+    [[nodiscard]] std::optional<FontFile> FindForLanguage(std::string_view language, char32_t probe, FontWeight weight,
+                                                          std::string_view preferredFamily) const;
 
 private:
     _FcConfig* config_ = nullptr;

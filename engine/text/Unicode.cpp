@@ -1,6 +1,7 @@
 #include "engine/text/Unicode.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 namespace engine {
@@ -224,6 +225,12 @@ bool IsKernable(char32_t c) {
     if (c > 0x20 && c < 0x7F) return true;
     const Script script = ScriptOf(c);
     return script == Script::Latin || script == Script::Greek || script == Script::Cyrillic;
+}
+
+std::string CodePointName(char32_t c) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    return name;
 }
 
 }  // namespace engine

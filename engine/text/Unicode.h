@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -73,5 +74,8 @@ enum class Script : std::uint8_t {
 /// Letters of the alphabets whose pairs a font kerns (Latin, Greek, Cyrillic) and ASCII
 /// punctuation and digits.
 [[nodiscard]] bool IsKernable(char32_t c);
+
+/// The character's code point as the Unicode standard writes it ("U+AC00"), for log lines.
+[[nodiscard]] std::string CodePointName(char32_t c);
 
 }  // namespace engine

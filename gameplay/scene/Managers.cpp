@@ -7,6 +7,7 @@
 #include "online/Platform.h"
 #include "online/ShareManager.h"
 #include "settings/AudioManager.h"
+#include "settings/FontManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneController.h"
 
@@ -15,6 +16,7 @@ namespace orchard {
 void AddManagers(const DesignerData& data) {
     engine::Object& managers = engine::GetScenes().CreateObject("Managers");
     managers.AddComponent<AudioManager>(data.audio);
+    managers.AddComponent<FontManager>(data.fonts);
     managers.AddComponent<PopupManager>();
     managers.AddComponent<SceneController>();
     managers.AddComponent<AdManager>();

@@ -203,3 +203,15 @@ TEST(DesignerLists, AFaultySoundListNumberOrStepTimeKeepsItsDefaultWithOneLine) 
         EXPECT_EQ(timeline[0].step, "Flash");
     }
 }
+
+TEST(DesignerData, TheFontListFillsTheFontManagersSetup) {
+    const orchard::testing::TemporaryFolder files;
+    std::ofstream(files.Path() / "fonts.json") << R"({"baseFamily": "Noto Serif", "languages": {"Korean": {"family": "Noto Serif CJK KR", "weight": "Regular"}}})";
+    engine::EngineOptions options;
+    options.assetFolders = {files.Path(), orchard::testing::SourceDir() / "data"};
+    orchard::testing::EngineHarness harness(options);
+    orchard::DesignerData data;
+    data.Load();
+    EXPECT_EQ(data.fonts.baseFamily, "Noto Serif");
+    EXPECT_EQ(data.fonts.creationDatas[static_cast<std::size_t>(orchard::Language::Korean)].Family, "Noto Serif CJK KR");
+}
