@@ -8,6 +8,7 @@
 #include "framework/JsonFile.h"
 #include "framework/Variables.h"
 #include "gameplay/Fruit.h"
+#include "settings/TextTable.h"
 
 #include <algorithm>
 
@@ -35,6 +36,12 @@ void FitBoxAroundFruits(GameTuning& tuning, const FruitSettings& fruits, std::st
     }
 }
 
+std::unique_ptr<GoogleSheetTable> ReadGameTexts() {
+    const std::filesystem::path file = "localization/game.csv";
+    const std::filesystem::path path = engine::GetApplication().FindAsset(file);
+    return path.empty() ? std::make_unique<GoogleSheetTable>(file.stem().string()) : ReadTextTableFile(path);
+}
+
 }  // namespace
 
 void DesignerData::Load() {
@@ -48,6 +55,7 @@ void DesignerData::Load() {
     if (auto root = ReadDataFile("sounds.json")) ReadSoundList(*root, "sounds.json", audio);
     audio.backgroundMusic = variables.Get<VariableBool>("BGM");
     audio.sound = variables.Get<VariableBool>("Sound");
+    texts.AddTable(ReadGameTexts());
 }
 
 }  // namespace orchard
