@@ -1,9 +1,7 @@
 #include "framework/JsonFile.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/log/Log.h"
+#include "framework/TextFile.h"
 
 namespace orchard {
 
@@ -34,14 +32,9 @@ std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view 
 }
 
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        engine::Log::Error("{0}: cannot open the file", path.string());
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseJson(text.view(), path.string());
+    const std::optional<std::string> text = ReadTextFile(path);
+    if (!text) return std::nullopt;
+    return ParseJson(*text, path.string());
 }
 
 }  // namespace orchard

@@ -9,6 +9,7 @@
 #include "framework/Variables.h"
 #include "gameplay/Fruit.h"
 #include "settings/FontList.h"
+#include "settings/TextTable.h"
 
 #include <algorithm>
 
@@ -36,6 +37,12 @@ void FitBoxAroundFruits(GameTuning& tuning, const FruitSettings& fruits, std::st
     }
 }
 
+std::unique_ptr<GoogleSheetTable> ReadGameTexts() {
+    const std::filesystem::path file = "localization/game.csv";
+    const std::filesystem::path path = engine::GetApplication().FindAsset(file);
+    return path.empty() ? std::make_unique<GoogleSheetTable>(file.stem().string()) : ReadTextTableFile(path);
+}
+
 }  // namespace
 
 void DesignerData::Load() {
@@ -50,6 +57,7 @@ void DesignerData::Load() {
     audio.backgroundMusic = variables.Get<VariableBool>("BGM");
     audio.sound = variables.Get<VariableBool>("Sound");
     if (auto root = ReadDataFile("fonts.json")) ReadFontList(*root, "fonts.json", fonts);
+    texts.AddTable(ReadGameTexts());
 }
 
 }  // namespace orchard

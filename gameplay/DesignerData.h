@@ -11,12 +11,13 @@
 #include "online/CloudData.h"
 #include "settings/AudioManager.h"
 #include "settings/FontManager.h"
+#include "settings/GoogleSheetCollection.h"
 
 namespace orchard {
 
 /// The shared data objects of a run, made from the files in the data folder once at start and
 /// referred to by every scene that needs them: the variables, the game events, the fruit
-/// catalogue, the tuning, the game-over sequence and the account record.
+/// catalogue, the tuning, the game-over sequence, the account record and the text tables.
 struct DesignerData {
     VariableRegistry variables;
     GameEventRegistry events;
@@ -28,6 +29,8 @@ struct DesignerData {
     /// The base font and the per-language fonts of the font manager.
     FontManager::Setup fonts;
     CloudData cloudData;
+    /// The text tables: "game", from `localization/game.csv`.
+    GoogleSheetCollection texts;
 
     /// Reads every data file through the application's asset folders; a missing or faulty file
     /// gives one error line and leaves its defaults. Needs the running engine (pictures load

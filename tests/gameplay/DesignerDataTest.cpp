@@ -1,5 +1,6 @@
 #include "gameplay/DesignerData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -46,6 +47,25 @@ TEST(DesignerData, ShippedDataLoadsWithoutAnErrorLine) {
     EXPECT_EQ(data.fruits.Data().size(), 12u);
     EXPECT_EQ(data.gameoverTimeline.size(), 4u);
     EXPECT_EQ(data.audio.channels, 12);
+    const orchard::GoogleSheetTable* game = data.texts.Table("game");
+    ASSERT_NE(game, nullptr);
+    EXPECT_NE(game->FindRow("title_start"), nullptr);
+}
+
+TEST(DesignerData, MissingTextsGiveOneLineAndAnEmptyGameTable) {
+    const orchard::testing::TemporaryFolder empty;
+    engine::EngineOptions options;
+    options.assetFolders = {empty.Path()};
+    orchard::testing::EngineHarness harness(options);
+    LogCapture log;
+    orchard::DesignerData data;
+    data.Load();
+    EXPECT_EQ(std::count_if(log.Errors().begin(), log.Errors().end(),
+                            [](const std::string& line) { return line.find("localization/game.csv") != std::string::npos; }),
+              1);
+    const orchard::GoogleSheetTable* game = data.texts.Table("game");
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->Rows().Keys().empty());
 }
 
 TEST(DesignerData, ABoxNarrowerThanAFruitGoesBackToTheDefaultWidth) {
