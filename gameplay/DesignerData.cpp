@@ -35,6 +35,22 @@ void FitBoxAroundFruits(GameTuning& tuning, const FruitSettings& fruits, std::st
     }
 }
 
+SettingManager::Setup SettingsOf(const VariableRegistry& variables, const FruitSettings& fruits) {
+    SettingManager::Setup settings;
+    settings.bgm = variables.Get<VariableBool>("BGM");
+    settings.sound = variables.Get<VariableBool>("Sound");
+    settings.vibration = variables.Get<VariableBool>("Vibration");
+    settings.language = variables.Get<VariableLanguage>("Language");
+    settings.firstTimeConnection = variables.Get<VariableInt>("FirstTime");
+    settings.fruitSkin = fruits.CurrentSkin();
+    settings.coin = variables.Get<VariableInt>("Coin");
+    settings.coinPrev = variables.Get<VariableInt>("CoinPrev");
+    settings.coinRewardCount = variables.Get<VariableInt>("CoinRewardCount");
+    settings.coinRewardTime = variables.Get<VariableLong>("CoinRewardTime");
+    settings.hasSkins = fruits.HasSkins();
+    return settings;
+}
+
 }  // namespace
 
 void DesignerData::Load() {
@@ -48,6 +64,7 @@ void DesignerData::Load() {
     if (auto root = ReadDataFile("sounds.json")) ReadSoundList(*root, "sounds.json", audio);
     audio.backgroundMusic = variables.Get<VariableBool>("BGM");
     audio.sound = variables.Get<VariableBool>("Sound");
+    settings = SettingsOf(variables, fruits);
 }
 
 }  // namespace orchard

@@ -10,6 +10,7 @@
 #include "gameplay/GameTuning.h"
 #include "online/CloudData.h"
 #include "settings/AudioManager.h"
+#include "settings/SettingManager.h"
 
 namespace orchard {
 
@@ -24,6 +25,8 @@ struct DesignerData {
     std::vector<TimelineStepData> gameoverTimeline;
     /// The sounds and channels of the audio manager; its switches are filled from `variables`.
     AudioManager::Setup audio;
+    /// The variables the settings store keeps, the skins' ownership among them.
+    SettingManager::Setup settings;
     CloudData cloudData;
 
     /// Reads every data file through the application's asset folders; a missing or faulty file
