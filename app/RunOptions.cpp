@@ -70,6 +70,16 @@ bool TapsOnScreen(const RunOptions& options) {
     return std::ranges::all_of(options.taps, [&](const RunOptions::Tap& tap) { return tap.x < options.width && tap.y < options.height; });
 }
 
+/// "English, Korean, ..., Polish": what `--language` takes.
+std::string LanguageNames() {
+    std::string names;
+    for (int i = 0; i < static_cast<int>(Language::End); ++i) {
+        if (i > 0) names += ", ";
+        names += NameOf(static_cast<Language>(i));
+    }
+    return names;
+}
+
 }  // namespace
 
 std::filesystem::path DefaultDataFolder() {
@@ -81,7 +91,7 @@ std::filesystem::path DefaultDataFolder() {
 std::string RunOptionsUsage() {
     return "usage: orchard [--headless] [--autoplay] [--size WxH] [--seconds S] [--seed N] [--data-dir DIR] [--screenshot FILE]\n"
            "               [--audio-out FILE] [--tap X,Y@S]... [--safe-area L,T,R,B]\n"
-           "               [--scene NAME]\n"
+           "               [--scene NAME] [--language NAME]\n"
            "  --headless         no window: offscreen drawing on the virtual clock at 60 frames per second\n"
            "  --autoplay         a built-in player aims and drops\n"
            "  --size WxH         screen size in pixels (default 540x960)\n"
@@ -92,7 +102,9 @@ std::string RunOptionsUsage() {
            "  --audio-out FILE   write the run's mixed sound as WAV\n"
            "  --tap X,Y@S        tap screen pixel X,Y (from the top-left) after S seconds of the run, S as for --seconds; repeatable\n"
            "  --safe-area L,T,R,B  unsafe margins in pixels, as a notch or rounded corners make\n"
-           "  --scene NAME       start in the scene NAME (Splash, Title or InGame) instead of the splash screen\n";
+           "  --scene NAME       start in the scene NAME (Splash, Title or InGame) instead of the splash screen\n"
+           "  --language NAME    show the language NAME in this run, keeping the stored choice; one of\n"
+           "                     " + LanguageNames() + "\n";
 }
 
 ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
@@ -137,6 +149,10 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
             const auto text = value();
             if (!text || text->empty()) return {std::nullopt, "--scene needs a scene name"};
             options.scene = std::string(*text);
+        } else if (name == "--language") {
+            const auto text = value();
+            options.language = text ? ParseLanguage(*text) : std::nullopt;
+            if (!options.language) return {std::nullopt, "--language needs one of " + LanguageNames()};
         } else if (name == "--tap") {
             const auto text = value();
             RunOptions::Tap tap;

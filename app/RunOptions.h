@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/Language.h"
+
 namespace orchard {
 
 /// The latest time, in seconds of the run, that `--seconds` and `--tap` take: about 116 days, far
@@ -37,6 +39,8 @@ struct RunOptions {
     std::array<float, 4> safeAreaInsets{};
     /// The scene the run starts in; empty for the splash screen, as the application starts.
     std::string scene;
+    /// The language this run shows, leaving the stored choice as it is.
+    std::optional<Language> language;
     /// A built-in player aims and drops.
     bool autoplay = false;
     bool showHelp = false;

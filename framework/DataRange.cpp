@@ -7,21 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "framework/JsonFile.h"
 
 namespace orchard {
 
 namespace {
-
-// A value of the wrong type is quoted as the data writes it, cut short: it may be a whole list.
-std::string Quoted(const nlohmann::json& value) {
-    constexpr std::size_t kLongest = 40;
-    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (text.size() <= kLongest) return text;
-    std::size_t cut = kLongest;
-    // Never inside a character: continuation bytes are 10xxxxxx.
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return text.substr(0, cut) + "...";
-}
 
 template <typename T>
 bool Read(const nlohmann::json& object, const DataRange& range, T& value, std::string_view source, DataPresence presence) {
@@ -36,7 +26,7 @@ bool Read(const nlohmann::json& object, const DataRange& range, T& value, std::s
         return false;
     }
     if (!found->is_number()) {
-        engine::Log::Error("{0}: \"{1}\" is {2}, not a number from {3} to {4}; it keeps {5}", source, range.key, Quoted(*found), low, high, value);
+        engine::Log::Error("{0}: \"{1}\" is {2}, not a number from {3} to {4}; it keeps {5}", source, range.key, QuotedForLog(*found), low, high, value);
         return false;
     }
     const double number = found->get<double>();

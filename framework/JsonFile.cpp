@@ -37,4 +37,14 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path) {
     return ParseJson(*text, path.string());
 }
 
+std::string QuotedForLog(const nlohmann::json& value) {
+    constexpr std::size_t kLongest = 40;
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() <= kLongest) return text;
+    std::size_t cut = kLongest;
+    // Never inside a character: continuation bytes are 10xxxxxx.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "...";
+}
+
 }  // namespace orchard

@@ -43,6 +43,22 @@ std::unique_ptr<GoogleSheetTable> ReadGameTexts() {
     return path.empty() ? std::make_unique<GoogleSheetTable>(file.stem().string()) : ReadTextTableFile(path);
 }
 
+SettingManager::Setup SettingsOf(const VariableRegistry& variables, const FruitSettings& fruits) {
+    SettingManager::Setup settings;
+    settings.bgm = variables.Get<VariableBool>("BGM");
+    settings.sound = variables.Get<VariableBool>("Sound");
+    settings.vibration = variables.Get<VariableBool>("Vibration");
+    settings.language = variables.Get<VariableLanguage>("Language");
+    settings.firstTimeConnection = variables.Get<VariableInt>("FirstTime");
+    settings.fruitSkin = fruits.CurrentSkin();
+    settings.coin = variables.Get<VariableInt>("Coin");
+    settings.coinPrev = variables.Get<VariableInt>("CoinPrev");
+    settings.coinRewardCount = variables.Get<VariableInt>("CoinRewardCount");
+    settings.coinRewardTime = variables.Get<VariableLong>("CoinRewardTime");
+    settings.hasSkins = fruits.HasSkins();
+    return settings;
+}
+
 }  // namespace
 
 void DesignerData::Load() {
@@ -58,6 +74,9 @@ void DesignerData::Load() {
     audio.sound = variables.Get<VariableBool>("Sound");
     if (auto root = ReadDataFile("fonts.json")) ReadFontList(*root, "fonts.json", fonts);
     texts.AddTable(ReadGameTexts());
+}
+
+    settings = SettingsOf(variables, fruits);
 }
 
 }  // namespace orchard

@@ -12,6 +12,7 @@
 #include "settings/AudioManager.h"
 #include "settings/FontManager.h"
 #include "settings/GoogleSheetCollection.h"
+#include "settings/SettingManager.h"
 
 namespace orchard {
 
@@ -28,6 +29,8 @@ struct DesignerData {
     AudioManager::Setup audio;
     /// The base font and the per-language fonts of the font manager.
     FontManager::Setup fonts;
+    /// The variables the settings store keeps, the skins' ownership among them.
+    SettingManager::Setup settings;
     CloudData cloudData;
     /// The text tables: "game", from `localization/game.csv`.
     GoogleSheetCollection texts;

@@ -18,6 +18,10 @@ public:
     /// Whether the game service's leaderboard screen was asked for (no interstitials meanwhile).
     [[nodiscard]] bool IsLeaderboardShow() const { return isLeaderboardShow_; }
 
+protected:
+    /// Loads the saved settings once per start, before the game service is signed in to.
+    void OnSingletonAwake() override;
+
 private:
     bool isLeaderboardShow_ = false;
 };

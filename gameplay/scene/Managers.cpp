@@ -8,6 +8,8 @@
 #include "online/ShareManager.h"
 #include "settings/AudioManager.h"
 #include "settings/FontManager.h"
+#include "settings/Localization.h"
+#include "settings/SettingManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneController.h"
 
@@ -15,6 +17,10 @@ namespace orchard {
 
 void AddManagers(const DesignerData& data) {
     engine::Object& managers = engine::GetScenes().CreateObject("Managers");
+    // The settings store comes first, so that it is awake when the platform facade loads it as it
+    // wakes: the settings are in place before any frame, and the managers hear or read them.
+    managers.AddComponent<SettingManager>(data.settings);
+    if (data.settings.language) managers.AddComponent<Localization>(*data.settings.language);
     managers.AddComponent<AudioManager>(data.audio);
     managers.AddComponent<FontManager>(data.fonts);
     managers.AddComponent<PopupManager>();

@@ -28,7 +28,7 @@ GameRun RunGame(const orchard::testing::TemporaryFolder& folder, std::vector<std
 }
 
 TEST(RunExitStatus, RefusedOptionsExitWithTheReasonAndTheUsage) {
-    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--seconds", "inf"}, {"--tap", "1,1@nan"}}) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--seconds", "inf"}, {"--tap", "1,1@nan"}, {"--language", "Klingon"}}) {
         SCOPED_TRACE(arguments[0] + " " + arguments[1]);
         const orchard::testing::TemporaryFolder folder;
         const GameRun run = RunGame(folder, arguments);

@@ -20,8 +20,8 @@ std::string Joined(const std::vector<std::string>& arguments) {
 
 // Every number an option takes must be finite and in range: `from_chars` itself reads "inf",
 // "infinity" and "nan" as doubles, and refuses only what overflows (and hex, a sign '+' or spaces,
-// which leave text unread).
-TEST(RunOptions, TakeOnlyFiniteNumbersInTheirRange) {
+// which leave text unread). A language is named exactly as the text tables' columns are.
+TEST(RunOptions, TakeOnlyFiniteNumbersInTheirRangeAndLanguagesByName) {
     const std::vector<OptionCase> cases{
         {{"--seconds", "2.5"}, true},
         {{"--seconds", "0"}, true},
@@ -71,6 +71,14 @@ TEST(RunOptions, TakeOnlyFiniteNumbersInTheirRange) {
         {{"--safe-area", "0,90,0"}, false},
         {{"--safe-area", "0,nan,0,0"}, false},
         {{"--safe-area", "0,8193,0,0"}, false},
+        {{"--language", "English"}, true},
+        {{"--language", "ChineseTraditional"}, true},
+        {{"--language", "Polish"}, true},
+        {{"--language", "polish"}, false},
+        {{"--language", "End"}, false},
+        {{"--language", "zh-TW"}, false},
+        {{"--language", ""}, false},
+        {{"--language"}, false},
     };
     for (const OptionCase& option : cases) {
         const orchard::ParsedRunOptions parsed = orchard::ParseRunOptions(option.arguments);
@@ -79,9 +87,9 @@ TEST(RunOptions, TakeOnlyFiniteNumbersInTheirRange) {
     }
 }
 
-TEST(RunOptions, KeepTheNumbersTheyTake) {
+TEST(RunOptions, KeepWhatTheyTake) {
     const orchard::ParsedRunOptions parsed =
-        orchard::ParseRunOptions({"--seconds", "10000000", "--size", "1080x2400", "--tap", "700,1200@2.5", "--seed", "18446744073709551615"});
+        orchard::ParseRunOptions({"--seconds", "10000000", "--size", "1080x2400", "--tap", "700,1200@2.5", "--seed", "18446744073709551615", "--language", "Hindi"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->seconds, orchard::kLongestRunSeconds);
     EXPECT_EQ(parsed.options->width, 1080);
@@ -91,6 +99,14 @@ TEST(RunOptions, KeepTheNumbersTheyTake) {
     EXPECT_EQ(parsed.options->taps[0].y, 1200);
     EXPECT_EQ(parsed.options->taps[0].at, 2.5);
     EXPECT_EQ(parsed.options->seed, 18446744073709551615ULL);
+    EXPECT_EQ(parsed.options->language, orchard::Language::Hindi);
+}
+
+TEST(RunOptions, ARefusedLanguageListsEveryName) {
+    const orchard::ParsedRunOptions parsed = orchard::ParseRunOptions({"--language", "Klingon"});
+    for (int i = 0; i < static_cast<int>(orchard::Language::End); ++i) {
+        EXPECT_NE(parsed.error.find(orchard::NameOf(static_cast<orchard::Language>(i))), std::string::npos) << parsed.error;
+    }
 }
 
 }  // namespace

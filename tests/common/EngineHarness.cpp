@@ -11,7 +11,8 @@ engine::EngineOptions ScreenOptions(int width, int height) {
 
 EngineHarness::EngineHarness(engine::EngineOptions options) {
     options.headless = true;
-    options.dataFolder = dataFolder_.Path();
+    if (options.dataFolder.empty()) options.dataFolder = freshFolder_.Path();
+    dataFolder_ = options.dataFolder;
     if (options.assetFolders.empty()) options.assetFolders = {ORCHARD_TEST_ART_DIR, ORCHARD_TEST_DATA_DIR};
     if (options.culture.empty()) options.culture = "en-US";
     engine_ = std::make_unique<engine::Engine>(options);

@@ -14,8 +14,9 @@ namespace orchard::testing {
 /// Options for a headless engine whose screen is `width` x `height` pixels.
 [[nodiscard]] engine::EngineOptions ScreenOptions(int width, int height);
 
-/// Boots a headless engine on the virtual clock with a fresh data folder, so tests step exact
-/// frames, inject touches and send notifications the way the platform would.
+/// Boots a headless engine on the virtual clock with a fresh data folder, or on the data folder
+/// the options name (a restart on an earlier run's folder), so tests step exact frames, inject
+/// touches and send notifications the way the platform would.
 class EngineHarness {
 public:
     explicit EngineHarness(engine::EngineOptions options = {});
@@ -25,7 +26,7 @@ public:
     [[nodiscard]] engine::SceneManager& Scenes() { return engine_->GetScenes(); }
     [[nodiscard]] engine::Time& Time() { return engine_->GetTime(); }
     [[nodiscard]] engine::Input& Input() { return engine_->GetInput(); }
-    [[nodiscard]] const std::filesystem::path& DataFolder() const { return dataFolder_.Path(); }
+    [[nodiscard]] const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
     /// Runs `count` frames of one target frame each (1/60 s unless the test sets another rate).
     void StepFrames(int count = 1);
@@ -41,7 +42,8 @@ public:
     }
 
 private:
-    TemporaryFolder dataFolder_;
+    TemporaryFolder freshFolder_;
+    std::filesystem::path dataFolder_;
     std::unique_ptr<engine::Engine> engine_;
 };
 
