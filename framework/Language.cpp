@@ -20,6 +20,8 @@ std::string_view NameOf(Language language) {
     return index < kNames.size() ? kNames[index] : std::string_view();
 }
 
+bool IsRightToLeft(Language language) { return language == Language::Arabic || language == Language::Hebrew; }
+
 std::optional<Language> ParseLanguage(std::string_view name) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(Language::End); ++i) {
         if (kNames[i] == name) return static_cast<Language>(i);

@@ -34,6 +34,9 @@ enum class Language : std::int32_t {
 /// count); an empty view for a value outside the enumeration.
 [[nodiscard]] std::string_view NameOf(Language language);
 
+/// Whether the language is written from right to left (Arabic, Hebrew).
+[[nodiscard]] bool IsRightToLeft(Language language);
+
 /// The language with exactly this name (case-sensitive); `End` is not a language and is refused.
 [[nodiscard]] std::optional<Language> ParseLanguage(std::string_view name);
 

@@ -74,8 +74,6 @@ void DesignerData::Load() {
     audio.sound = variables.Get<VariableBool>("Sound");
     if (auto root = ReadDataFile("fonts.json")) ReadFontList(*root, "fonts.json", fonts);
     texts.AddTable(ReadGameTexts());
-}
-
     settings = SettingsOf(variables, fruits);
 }
 

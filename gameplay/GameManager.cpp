@@ -21,6 +21,7 @@
 #include "gameplay/DottedLine.h"
 #include "gameplay/Fruit.h"
 #include "gameplay/ObjectPool.h"
+#include "online/ShareManager.h"
 #include "sdk/vibration/Vibrator.h"
 #include "settings/AudioManager.h"
 #include "ui/PopupManager.h"
@@ -236,6 +237,10 @@ void GameManager::ResetGame() {
 
 void GameManager::Vibrate(std::int64_t milliseconds) {
     if (setup_.vibration && setup_.vibration->Value()) sdk::Vibrator::Device().Vibrate(milliseconds);
+}
+
+void GameManager::Share(const std::string& subject, const std::string& url) {
+    if (ShareManager* share = ShareManager::Instance()) share->Share(subject, {}, url);
 }
 
 engine::Rect GameManager::GetBoxArea() const {

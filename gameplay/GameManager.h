@@ -187,6 +187,8 @@ public:
     /// Restores the stored game; a faulty or finished one leaves a fresh game.
     void Load();
     void SaveAndQuit();
+    /// Opens the share sheet with a subject and a link, and no picture or message.
+    void Share(const std::string& subject, const std::string& url);
     void Quit();
 
     /// The fruits a save keeps: every fruit in play but the held one and one just dropped that

@@ -5,6 +5,7 @@
 #include "engine/tasks/Task.h"
 #include "gameplay/GameManager.h"
 #include "online/ScreenshotCache.h"
+#include "sdk/share/ShareSheet.h"
 
 namespace orchard {
 
@@ -22,6 +23,20 @@ engine::Task ShareManager::Co_AfterCapture(std::function<void()> callback) {
     // Captures are written when the frame is shown, after the end-of-frame tasks.
     co_await engine::NextFrame();
     if (callback) callback();
+}
+
+void ShareManager::Share(std::string subject, std::string text, std::string url) {
+    isSharing_ = true;
+    subject_ = std::move(subject);
+    text_ = std::move(text);
+    url_ = std::move(url);
+    StartTask(Co_Share());
+}
+
+engine::Task ShareManager::Co_Share() {
+    co_await engine::EndOfFrame();
+    sdk::ShareSheet sheet(engine::GetApplication().DataFolder() / "share_sheet.jsonl");
+    sheet.Open({{}, subject_, text_, url_}, [this](const sdk::ShareResult&) { isSharing_ = false; });
 }
 
 }  // namespace orchard

@@ -8,7 +8,8 @@
 
 namespace orchard {
 
-/// Takes screenshots into the temporary cache folder and hands them to the share sheet.
+/// Takes screenshots into the temporary cache folder and hands them, or a plain message, to the
+/// share sheet. The desktop's sheet writes what is shared to `share_sheet.jsonl` in the data folder.
 class ShareManager : public engine::Singleton<ShareManager> {
 public:
     /// The game's own screenshots kept in the cache folder: the one just taken and the newest
@@ -19,12 +20,21 @@ public:
     /// frame and, once it is written, deletes the game's screenshots there but the
     /// `kKeptScreenshots` newest (`PruneScreenshots`); then runs `callback` (which may be empty).
     void TakeScreenshot(const std::string& fileName, std::function<void()> callback);
+    /// Opens the share sheet at the end of this frame with the texts and no picture.
+    void Share(std::string subject, std::string text, std::string url);
+    /// From the start of a share until the sheet closes.
+    [[nodiscard]] bool IsSharing() const { return isSharing_; }
     [[nodiscard]] const std::string& FileName() const { return fileName_; }
     void SetFileName(std::string fileName) { fileName_ = std::move(fileName); }
 
 private:
     engine::Task Co_AfterCapture(std::function<void()> callback);
+    engine::Task Co_Share();
 
+    std::string subject_;
+    std::string text_;
+    std::string url_;
+    bool isSharing_ = false;
     std::string fileName_;
 };
 

@@ -123,15 +123,15 @@ std::shared_ptr<const engine::Font> FontManager::UpdateCharacters(std::string_vi
     return found != fontAssets_.end() ? *found : baseFont_;
 }
 
+// The fonts are found as the manager wakes, before any label of the scene built with it: a label
+// takes its language's face when it is first shown.
 void FontManager::OnSingletonAwake() {
     baseFont_ = engine::GetFonts().Find(setup_.baseFamily, kBaseWeight);
-    if (baseFont_) return;
-    baseFont_ = engine::GetFonts().Default();
-    engine::Log::Warning("The base font \"{0}\" is not installed; texts start from {1}.", setup_.baseFamily,
-                         baseFont_ ? baseFont_->Family() : std::string("no face"));
-}
-
-void FontManager::Start() {
+    if (!baseFont_) {
+        baseFont_ = engine::GetFonts().Default();
+        engine::Log::Warning("The base font \"{0}\" is not installed; texts start from {1}.", setup_.baseFamily,
+                             baseFont_ ? baseFont_->Family() : std::string("no face"));
+    }
     for (std::size_t slot = 0; slot < fontAssets_.size(); ++slot) InitializeOSFont(static_cast<Language>(slot));
 }
 

@@ -60,7 +60,6 @@ public:
 
 protected:
     void OnSingletonAwake() override;
-    void Start() override;
 
 private:
     void RebuildFallbackChain();

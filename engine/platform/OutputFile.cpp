@@ -8,8 +8,8 @@
 
 namespace engine {
 
-OutputFile::OutputFile(std::filesystem::path path) : path_(std::move(path)) {
-    file_ = std::fopen(path_.c_str(), "wb");
+OutputFile::OutputFile(std::filesystem::path path, Mode mode) : path_(std::move(path)) {
+    file_ = std::fopen(path_.c_str(), mode == Mode::Append ? "ab" : "wb");
     if (file_ == nullptr) FailWith(errno);
 }
 

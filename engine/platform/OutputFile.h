@@ -14,9 +14,12 @@ namespace engine {
 /// nothing, so the caller asks once, at `Close`, whether the file is whole.
 class OutputFile {
 public:
-    /// Creates `path`, or empties it, for writing. Missing folders are not made: a mistyped path
-    /// should fail, not grow a tree of folders.
-    explicit OutputFile(std::filesystem::path path);
+    /// Whether writing starts afresh or after what the file holds (a log of records).
+    enum class Mode { Replace, Append };
+
+    /// Creates `path`, or empties it (or, to append, opens it at its end), for writing. Missing
+    /// folders are not made: a mistyped path should fail, not grow a tree of folders.
+    explicit OutputFile(std::filesystem::path path, Mode mode = Mode::Replace);
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
     /// Closes the file as `Close` does when the owner did not.

@@ -51,12 +51,13 @@ void Dropdown::SetOptions(std::vector<DropdownOption> options) {
 
 void Dropdown::AddOptions(const std::vector<std::string>& texts) {
     std::vector<DropdownOption> options = options_;
-    for (const std::string& text : texts) options.push_back({text, nullptr});
+    for (const std::string& text : texts) options.push_back({text, nullptr, nullptr});
     SetOptions(std::move(options));
 }
 
 void Dropdown::SetCaption(Text* text, Image* image) {
     captionText_ = text;
+    captionFont_ = text != nullptr ? text->GetFont() : nullptr;
     captionImage_ = image;
     RefreshShownValue();
 }
@@ -124,7 +125,10 @@ void Dropdown::Pick(int index) {
 
 void Dropdown::RefreshShownValue() {
     const DropdownOption* chosen = value_ < static_cast<int>(options_.size()) ? &options_[static_cast<std::size_t>(value_)] : nullptr;
-    if (captionText_) captionText_->SetValue(chosen ? chosen->text : std::string());
+    if (captionText_) {
+        captionText_->SetValue(chosen ? chosen->text : std::string());
+        captionText_->SetFont(chosen && chosen->font ? chosen->font : captionFont_);
+    }
     if (captionImage_) {
         captionImage_->SetSprite(chosen ? chosen->image : nullptr);
         captionImage_->SetEnabled(chosen != nullptr && chosen->image != nullptr);

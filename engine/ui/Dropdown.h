@@ -17,10 +17,14 @@ class RectTransform;
 class ScrollRect;
 class Text;
 
-/// One choice of a drop-down: its text and, optionally, a picture.
+class Font;
+
+/// One choice of a drop-down: its text and, optionally, a picture and the face its text is drawn
+/// in (a list of languages shows each name in its own script's face).
 struct DropdownOption {
     std::string text;
     std::shared_ptr<const Sprite> image;
+    std::shared_ptr<const Font> font;
 };
 
 /// A choice among options: its caption shows the chosen one, and a click opens a list of them above
@@ -50,7 +54,8 @@ public:
     void SetValueWithoutNotify(int value) { Set(value, false); }
     [[nodiscard]] Event<int>& OnValueChanged() { return onValueChanged_; }
 
-    /// Shows the chosen option's text and picture; either may be nullptr.
+    /// Shows the chosen option's text and picture; either may be nullptr. The caption keeps its
+    /// own face for options that name none.
     void SetCaption(Text* text, Image* image);
     [[nodiscard]] Text* CaptionText() const { return captionText_; }
     [[nodiscard]] Image* CaptionImage() const { return captionImage_; }
@@ -88,6 +93,7 @@ private:
     std::vector<DropdownOption> options_;
     int value_ = 0;
     Text* captionText_ = nullptr;
+    std::shared_ptr<const Font> captionFont_;
     Image* captionImage_ = nullptr;
     RectTransform* template_ = nullptr;
     Layout designedLayout_;

@@ -16,7 +16,12 @@ void DropdownItem::SetParts(Toggle* toggle, Text* label, Image* image) {
 void DropdownItem::Show(Dropdown& dropdown, int index, const DropdownOption& option, bool chosen) {
     dropdown_ = &dropdown;
     index_ = index;
-    if (label_) label_->SetValue(option.text);
+    if (label_) {
+        label_->SetValue(option.text);
+        // Rows are made fresh from the prefab each time the list opens, so a row without a face
+        // of its own keeps the prefab's.
+        if (option.font) label_->SetFont(option.font);
+    }
     if (image_) {
         image_->SetSprite(option.image);
         image_->SetEnabled(option.image != nullptr);

@@ -286,7 +286,7 @@ void BuildInGame(DesignerData& data) {
     engine::Object& letterboxTop = Marker("LetterboxTop", box, {0.0f, tuning.boxTopY + kLetterboxClearance});
     engine::Object& letterboxBottom = Marker("LetterboxBottom", box, {0.0f, tuning.floorY - wall - kLetterboxClearance});
     BuildLetterBox(letterboxTop.GetTransform(), letterboxBottom.GetTransform());
-    BuildPopups();
+    BuildPopups(data);
 }
 
 }  // namespace

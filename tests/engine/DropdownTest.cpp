@@ -166,7 +166,7 @@ TEST_F(DropdownTest, TheValueStaysWithinTheOptionsAndOnlySetValueIsHeard) {
     engine::Image& picture = Panel("picture", {50, 50}, {-150, 0}, {1, 1, 1, 1}, &dropdown->GetTransform());
     dropdown->SetCaption(caption, &picture);
     const auto sprite = Solid({1, 0, 0, 1});
-    dropdown->SetOptions({{"Cherry", sprite}, {"Fig", nullptr}});
+    dropdown->SetOptions({{"Cherry", sprite, nullptr}, {"Fig", nullptr, nullptr}});
     EXPECT_EQ(dropdown->Value(), 1);
     EXPECT_FALSE(picture.Enabled());
     dropdown->SetValue(0);
@@ -204,7 +204,7 @@ TEST_F(DropdownTest, ALongListScrollsWithinTheTemplatesHeightAndAShortOneShrinks
     EXPECT_TRUE(dropdown->IsShown());
     EXPECT_TRUE(heard.values.empty()) << "and picks nothing";
 
-    dropdown->SetOptions({{"Apple", nullptr}, {"Pear", nullptr}});
+    dropdown->SetOptions({{"Apple", nullptr, nullptr}, {"Pear", nullptr, nullptr}});
     EXPECT_EQ(listHeight(), 250.0f) << "closing gives the template back its height";
     Open();
     EXPECT_EQ(listHeight(), 200.0f);

@@ -9,6 +9,7 @@
 #include "ui/LetterBox.h"
 #include "ui/PopupContainer.h"
 #include "ui/PopupKind.h"
+#include "ui/scene/SettingsPopupBuilder.h"
 #include "ui/scene/UiBuilder.h"
 
 namespace orchard {
@@ -43,10 +44,11 @@ void BuildLetterBox(engine::Transform& topTarget, engine::Transform& bottomTarge
     canvas.GetObject().AddComponent<LetterBox>(setup);
 }
 
-void BuildPopups() {
+void BuildPopups(DesignerData& data) {
     engine::Canvas& canvas = AddCanvas("Popups", kPopupOrder);
-    // Each later popup takes the slot of its kind, in kind order.
-    canvas.GetObject().AddComponent<PopupContainer>(std::vector<Popup*>(static_cast<std::size_t>(PopupKind::End), nullptr));
+    // Each popup takes the slot of its kind; drawing order among them is their order here.
+    auto& container = canvas.GetObject().AddComponent<PopupContainer>(std::vector<Popup*>(static_cast<std::size_t>(PopupKind::End), nullptr));
+    BuildSettingsPopup(canvas.GetTransform(), container, data);
 }
 
 }  // namespace orchard

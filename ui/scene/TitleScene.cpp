@@ -7,7 +7,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "gameplay/DesignerData.h"
 #include "gameplay/scene/Managers.h"
 #include "layout/SafeArea.h"
@@ -19,8 +18,6 @@ namespace orchard {
 namespace {
 
 constexpr engine::Color kBackground{1.0f, 0.9f, 0.78f, 1.0f};
-constexpr engine::Color kLabelColor = engine::Color::White();
-constexpr float kButtonFaceRaise = 7.0f;
 
 void BuildTitle(DesignerData& data) {
     engine::SceneManager& scenes = engine::GetScenes();
@@ -38,12 +35,8 @@ void BuildTitle(DesignerData& data) {
     engine::Image& title = AddImage("TitleImage", safe.GetTransform(), {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -160.0f}, {1000.0f, 720.0f}},
                                     UiSprite("ui/title/title_art.png"));
     title.SetRaycastTarget(false);
-    engine::Image& plate = AddImage("StartButton", safe.GetTransform(), Placement::At({0.5f, 0.0f}, {0.0f, 360.0f}, {520.0f, 180.0f}),
-                                    UiSprite("ui/common/button_green.png", {60, 60, 60, 60}));
-    // The button's face sits above its lip; the label centres on the face.
-    AddText("Label", plate.GetTransform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0.0f, kButtonFaceRaise}, {-48.0f, -48.0f}}, "Start", 84.0f, kLabelColor)
-        .SetOutline({0.1f, 0.35f, 0.1f, 1.0f}, 5.0f);
-    auto& start = plate.GetObject().AddComponent<engine::Button>();
+    auto& start = AddLabelButton("StartButton", safe.GetTransform(), Placement::At({0.5f, 0.0f}, {0.0f, 360.0f}, {520.0f, 180.0f}),
+                                 "ui/common/button_green.png", data.texts.Table("game"), "{title_start}", {0.1f, 0.35f, 0.1f, 1.0f});
     canvas.GetObject().AddComponent<Title>(title, background, start);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "settings/LocalizedString.h"
 
 namespace orchard {
 
@@ -54,6 +55,30 @@ engine::Text& AddText(const char* name, engine::Transform& parent, const Placeme
     text.SetColor(color);
     text.SetRaycastTarget(false);
     return text;
+}
+
+engine::Text& AddLabel(const char* name, engine::Transform& parent, const Placement& placement, const GoogleSheetTable* table,
+                       std::string textTemplate, float fontSize, engine::Color color) {
+    engine::Text& text = AddText(name, parent, placement, {}, fontSize, color);
+    // Translations run longer or shorter than English; each shrinks to its place rather than
+    // spilling out of it.
+    text.SetBestFit(true, fontSize * 0.5f);
+    text.GetObject().AddComponent<LocalizedString>(&text, table, std::move(textTemplate));
+    return text;
+}
+
+engine::Button& AddLabelButton(const char* name, engine::Transform& parent, const Placement& placement, const char* plate,
+                               const GoogleSheetTable* table, std::string textTemplate, engine::Color outline) {
+    // The plates' art has rounded corners of about 60 pixels and a lip below the face.
+    constexpr float kCorner = 60.0f;
+    constexpr float kFaceRaise = 7.0f;
+    constexpr float kInset = 48.0f;
+    engine::Image& image = AddImage(name, parent, placement, UiSprite(plate, {kCorner, kCorner, kCorner, kCorner}));
+    const float fontSize = placement.size.y * 0.45f;
+    AddLabel("Label", image.GetTransform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0.0f, kFaceRaise}, {-kInset, -kInset}}, table,
+             std::move(textTemplate), fontSize, engine::Color::White())
+        .SetOutline(outline, fontSize * 0.06f);
+    return image.GetObject().AddComponent<engine::Button>();
 }
 
 engine::Button& AddIconButton(const char* name, engine::Transform& parent, const Placement& placement, const char* base, const char* icon,

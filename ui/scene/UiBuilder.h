@@ -17,6 +17,8 @@ class Transform;
 
 namespace orchard {
 
+class GoogleSheetTable;
+
 /// Where an element sits in its parent: one anchor point (or a stretch between two), its own
 /// pivot, the offset from the anchor and its size, in reference canvas units.
 struct Placement {
@@ -49,6 +51,13 @@ engine::Image& AddImage(const char* name, engine::Transform& parent, const Place
 /// An element showing a text, centred, that never catches touches.
 engine::Text& AddText(const char* name, engine::Transform& parent, const Placement& placement, std::string value, float fontSize,
                       engine::Color color);
+/// A text showing a template of `table` in the current language, following it when it changes
+/// (a `LocalizedString`); centred, never catching touches.
+engine::Text& AddLabel(const char* name, engine::Transform& parent, const Placement& placement, const GoogleSheetTable* table,
+                       std::string textTemplate, float fontSize, engine::Color color);
+/// A sliced plate that is pressed as a whole, with a localized label on the face above its lip.
+engine::Button& AddLabelButton(const char* name, engine::Transform& parent, const Placement& placement, const char* plate,
+                               const GoogleSheetTable* table, std::string textTemplate, engine::Color outline);
 /// A pressable picture with an icon centred on it.
 engine::Button& AddIconButton(const char* name, engine::Transform& parent, const Placement& placement, const char* base, const char* icon,
                               float iconSize);
