@@ -10,16 +10,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Engine.h"
 #include "framework/GameEventRegistry.h"
 #include "framework/JsonFile.h"
 #include "framework/VariableRegistry.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzEngine.h"
 #include "gameplay/DesignerLists.h"
 #include "gameplay/FruitSettings.h"
 #include "gameplay/GameTuning.h"
 #include "gameplay/scene/ViewFraming.h"
-#include "tests/common/TemporaryFolder.h"
 
 namespace {
 
@@ -75,19 +74,13 @@ constexpr void (*kLoaders[])(const nlohmann::json&) = {LoadVariables, LoadEvents
 
 // The fruit catalogue loads the equipped skin's pictures, which needs a running engine. It has no
 // asset folders: every picture a catalogue names is missing, and nothing is read from the disk.
-std::unique_ptr<engine::Engine> engineForPictures;
-std::unique_ptr<orchard::testing::TemporaryFolder> engineFolder;
+std::unique_ptr<orchard::testing::FuzzEngine> engineForPictures;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     orchard::testing::QuietLog();
-    engineFolder = std::make_unique<orchard::testing::TemporaryFolder>();
-    engine::EngineOptions options;
-    options.dataFolder = engineFolder->Path();
-    options.culture = "en-US";
-    engineForPictures = std::make_unique<engine::Engine>(options);
-    Require(engineForPictures->Ok(), "the headless engine starts");
+    engineForPictures = std::make_unique<orchard::testing::FuzzEngine>("en-US");
     return 0;
 }
 

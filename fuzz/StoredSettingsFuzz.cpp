@@ -13,13 +13,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
 #include "framework/Variables.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzEngine.h"
 #include "settings/SettingManager.h"
-#include "tests/common/TemporaryFolder.h"
 
 namespace {
 
@@ -133,28 +132,22 @@ struct LogCounter {
 };
 
 // In this order, so that at exit the engine, which lets go of the variables as it tears the
-// settings store down, goes first and its folder last.
-std::unique_ptr<orchard::testing::TemporaryFolder> engineFolder;
+// settings store down, goes first.
 Settings settings;
-std::unique_ptr<engine::Engine> runningEngine;
+std::unique_ptr<orchard::testing::FuzzEngine> fuzzEngine;
 orchard::SettingManager* manager = nullptr;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     orchard::testing::QuietLog();
-    engineFolder = std::make_unique<orchard::testing::TemporaryFolder>();
-    engine::EngineOptions options;
-    options.dataFolder = engineFolder->Path();
-    options.culture = "ko-KR";
-    runningEngine = std::make_unique<engine::Engine>(options);
-    Require(runningEngine->Ok(), "the headless engine starts");
-    manager = &runningEngine->GetScenes().CreateObject("Settings").AddComponent<orchard::SettingManager>(settings.Setup());
+    fuzzEngine = std::make_unique<orchard::testing::FuzzEngine>("ko-KR");
+    manager = &fuzzEngine->Get().GetScenes().CreateObject("Settings").AddComponent<orchard::SettingManager>(settings.Setup());
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    engine::KeyValueStore& store = runningEngine->GetStore();
+    engine::KeyValueStore& store = fuzzEngine->Get().GetStore();
     store.DeleteAll();
     Bytes bytes(data, size);
     for (std::string_view key : kKeys) WriteKey(store, key, bytes);

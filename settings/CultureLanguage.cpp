@@ -3,7 +3,6 @@
 // case-insensitive throughout.
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -33,12 +32,15 @@ constexpr std::array<std::pair<std::string_view, Language>, 11> kLanguageOfCode{
 // Where Chinese is written in Traditional characters when the tag names no script.
 constexpr std::array<std::string_view, 3> kTraditionalRegions = {"hk", "mo", "tw"};
 
+// Tags are ASCII: compared without the C library's locale, which could fold other bytes too.
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool SameLetters(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
+    return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
-bool AllOf(std::string_view subtag, int (*test)(int)) {
-    return std::ranges::all_of(subtag, [test](char c) { return test(static_cast<unsigned char>(c)) != 0; });
+bool IsLetters(std::string_view subtag) {
+    return std::ranges::all_of(subtag, [](char c) { return AsciiLower(c) >= 'a' && AsciiLower(c) <= 'z'; });
 }
 
 /// The subtags of a tag, taken one at a time from the front.
@@ -62,8 +64,8 @@ private:
 Language ChineseOf(Subtags subtags) {
     std::optional<std::string_view> subtag = subtags.Next();
     // Extended language subtags ("zh-yue-HK") are three letters, at most three of them.
-    for (int i = 0; i < 3 && subtag && subtag->size() == 3 && AllOf(*subtag, std::isalpha); ++i) subtag = subtags.Next();
-    if (subtag && subtag->size() == 4 && AllOf(*subtag, std::isalpha)) {
+    for (int i = 0; i < 3 && subtag && subtag->size() == 3 && IsLetters(*subtag); ++i) subtag = subtags.Next();
+    if (subtag && subtag->size() == 4 && IsLetters(*subtag)) {
         if (SameLetters(*subtag, "hant")) return Language::ChineseTraditional;
         if (SameLetters(*subtag, "hans")) return Language::ChineseSimplified;
         subtag = subtags.Next();
