@@ -135,6 +135,8 @@ TEST_F(PopupSettingsLooks, WritesAScreenshotInEachLanguageForReview) {
     const Language languages[] = {Language::English, Language::Arabic,   Language::Hebrew,  Language::Hindi,
                                   Language::Japanese, Language::Korean,  Language::ChineseSimplified,
                                   Language::ChineseTraditional, Language::Russian, Language::Polish, Language::German};
+    // One switch off, to show its off look and the strike over its icon.
+    Setting("Vibration").SetValue(false);
     for (const Language language : languages) {
         data.variables.Get<VariableLanguage>("Language")->SetValue(language);
         harness.StepFrames(1);
