@@ -47,10 +47,11 @@ protected:
         return object.AddComponent<LocalizedString>(nullptr, &table, std::move(text), std::move(variables));
     }
 
-    EngineHarness harness;
+    // The shared data outlives the engine, whose components hear it until they are torn down.
     VariableLanguage language;
     VariableInt count;
     GoogleSheetTable table{"test"};
+    EngineHarness harness;
     engine::Canvas* canvas = nullptr;
 };
 
