@@ -67,7 +67,18 @@ const FontAssetCreationData* FontManager::GetFontAssetCreationData(Language lang
     return slot ? &setup_.creationDatas[*slot] : nullptr;
 }
 
-std::shared_ptr<const engine::Font> FontManager::FontFor(Language language) const {
+const PerLanguage<std::shared_ptr<const engine::Font>>& FontManager::FontAssets() {
+    FindFonts();
+    return fontAssets_;
+}
+
+const std::shared_ptr<const engine::Font>& FontManager::BaseFont() {
+    FindFonts();
+    return baseFont_;
+}
+
+std::shared_ptr<const engine::Font> FontManager::FontFor(Language language) {
+    FindFonts();
     const auto slot = SlotOf(language);
     return slot && fontAssets_[*slot] ? fontAssets_[*slot] : baseFont_;
 }
@@ -81,6 +92,7 @@ std::vector<Language> FontManager::GetFontLanguage(const engine::Font& font) {
 }
 
 void FontManager::InitializeOSFont(Language language) {
+    FindFonts();
     const auto slot = SlotOf(language);
     if (!slot || fontAssets_[*slot]) return;
     const FontAssetCreationData& data = setup_.creationDatas[*slot];
@@ -103,13 +115,15 @@ void FontManager::InitializeOSFont(Language language) {
 }
 
 void FontManager::DestroyOSFont(Language language) {
+    FindFonts();
     const auto slot = SlotOf(language);
     if (!slot || !fontAssets_[*slot]) return;
     fontAssets_[*slot].reset();
     RebuildFallbackChain();
 }
 
-std::shared_ptr<const engine::Font> FontManager::UpdateCharacters(std::string_view text) const {
+std::shared_ptr<const engine::Font> FontManager::UpdateCharacters(std::string_view text) {
+    FindFonts();
     std::vector<char32_t> characters;
     engine::DecodeUtf8(text, characters);
     // Format characters have no picture, so no face needs to have them.
@@ -123,9 +137,12 @@ std::shared_ptr<const engine::Font> FontManager::UpdateCharacters(std::string_vi
     return found != fontAssets_.end() ? *found : baseFont_;
 }
 
-// The fonts are found as the manager wakes, before any label of the scene built with it: a label
-// takes its language's face when it is first shown.
-void FontManager::OnSingletonAwake() {
+// Starting fontconfig and opening every language's face takes a few tens of milliseconds, so it
+// waits for the first label shown (a game scene shows none until a popup opens); texts drawn
+// before that use the font library's own chain.
+void FontManager::FindFonts() {
+    if (fontsFound_) return;
+    fontsFound_ = true;
     baseFont_ = engine::GetFonts().Find(setup_.baseFamily, kBaseWeight);
     if (!baseFont_) {
         baseFont_ = engine::GetFonts().Default();

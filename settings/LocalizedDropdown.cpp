@@ -14,7 +14,7 @@ void LocalizedDropdown::SetOptions() {
     // Every language gets its option whatever the row holds, so option i stays language i even
     // when a translation is missing (the row then shows its English entry there).
     std::vector<engine::DropdownOption> options;
-    const FontManager* fonts = FontManager::Instance();
+    FontManager* fonts = FontManager::Instance();
     for (int value = 0; value < static_cast<int>(Language::End); ++value) {
         const auto language = static_cast<Language>(value);
         options.push_back({Parse(table_, language, id_), nullptr, fonts != nullptr ? fonts->FontFor(language) : nullptr});

@@ -91,7 +91,7 @@ std::string LocalizedString::Parse(const GoogleSheetTable* table, std::string_vi
 void LocalizedString::UpdateString() {
     if (textComponent_ == nullptr) return;
     const Language language = CurrentLanguage();
-    if (const FontManager* fonts = FontManager::Instance()) textComponent_->SetFont(fonts->FontFor(language));
+    if (FontManager* fonts = FontManager::Instance()) textComponent_->SetFont(fonts->FontFor(language));
     const Alignment alignment = IsRightToLeft(language) ? Mirrored(designedAlignment_) : designedAlignment_;
     textComponent_->SetAlignment(alignment, textComponent_->GetVerticalAlignment());
     textComponent_->SetValue(Parse(text_));

@@ -31,9 +31,11 @@ Language LanguageAt(std::size_t index) { return static_cast<Language>(index); }
 /// A font manager started on a headless engine, its warnings collected.
 class FontManagerFixture : public ::testing::Test {
 protected:
+    /// A manager that has looked its fonts up, as the first label shown makes it.
     FontManager& StartManager(FontManager::Setup setup = {}) {
         manager = &harness.Spawn<FontManager>("Fonts", std::move(setup));
         harness.StepFrames(1);
+        (void)manager->FontFor(Language::English);
         return *manager;
     }
 
@@ -96,7 +98,7 @@ private:
 }  // namespace
 
 TEST_F(FontManagerFixture, EveryLanguageGetsTheFaceItsDataNamesAndThatFaceWritesIt) {
-    const FontManager& fonts = StartManager();
+    FontManager& fonts = StartManager();
     for (std::size_t i = 0; i < fonts.FontAssets().size(); ++i) {
         const auto& font = fonts.FontAssets()[i];
         ASSERT_NE(font, nullptr) << orchard::NameOf(LanguageAt(i));
@@ -169,7 +171,7 @@ TEST_F(FontManagerFixture, AFamilyThatCannotWriteItsLanguageGivesWayToTheFaceTha
     };
     FontManager::Setup setup;
     for (const Case& c : cases) setup.creationDatas[static_cast<std::size_t>(c.language)].Family = c.family;
-    const FontManager& fonts = StartManager(setup);
+    FontManager& fonts = StartManager(setup);
     ASSERT_EQ(log.Warnings().size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
@@ -187,6 +189,8 @@ TEST(FontManagerOnABareDevice, ALanguageNoInstalledFaceWritesKeepsAnEmptySlotAnd
     orchard::testing::EngineHarness harness;
     FontManager& fonts = harness.Spawn<FontManager>("Fonts", FontManager::Setup{});
     harness.StepFrames(1);
+    EXPECT_TRUE(log.Warnings().empty()) << "nothing is looked up before a font is asked for";
+    fonts.InitializeOSFont(Language::English);
 
     const Language unwritten[] = {Language::Korean, Language::Japanese, Language::ChineseSimplified, Language::ChineseTraditional,
                                   Language::Arabic, Language::Hindi,    Language::Hebrew};
@@ -219,7 +223,7 @@ TEST_F(FontManagerFixture, ALabelKeepsDrawingAfterItsLanguageFontIsDestroyed) {
 }
 
 TEST_F(FontManagerFixture, OutsideTextTakesTheFirstFontThatHasEveryCharacter) {
-    const FontManager& fonts = StartManager();
+    FontManager& fonts = StartManager();
     struct Case {
         const char* text;
         const char* family;
