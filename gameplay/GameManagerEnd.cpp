@@ -52,7 +52,7 @@ void GameManager::GameOver() {
 }
 
 void GameManager::EndGame() {
-    if (AdManager* ads = AdManager::Instance()) ads->HideBanner();
+    if (AdManager* ads = AdManager::Instance()) ads->HideBannerAd();
     SaveEmpty();
     const std::int32_t score = setup_.score->Value();
     if (Platform* platform = Platform::Instance()) platform->ReportScore(kScoreLeaderboard, score);
