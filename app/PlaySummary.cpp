@@ -20,6 +20,8 @@ void AddPlayFigures(RunSummary& summary) {
     summary.Set("fruits", game->FruitsInBox());
     summary.Set("largest_kind", largest);
     summary.Set("losses", game->Stats().losses);
+    summary.Set("games", game->Stats().games);
+    summary.Set("coins", game->Coin().Value());
 }
 
 }  // namespace orchard

@@ -5,7 +5,7 @@ namespace orchard {
 class RunSummary;
 
 /// Adds the game's figures to the run's summary: score, drops, merges, fruits in the box, the
-/// largest kind reached and the games lost.
+/// largest kind reached, the games lost and ended, and the coins held.
 void AddPlayFigures(RunSummary& summary);
 
 }  // namespace orchard

@@ -39,6 +39,8 @@ struct PlayStats {
     int drops = 0;
     int merges = 0;
     int losses = 0;
+    /// Games that ended, their score reported and the box emptied.
+    int games = 0;
     int largestKind = -1;
 };
 

@@ -52,6 +52,7 @@ void GameManager::GameOver() {
 }
 
 void GameManager::EndGame() {
+    ++stats_.games;
     if (AdManager* ads = AdManager::Instance()) ads->HideBannerAd();
     SaveEmpty();
     const std::int32_t score = setup_.score->Value();
