@@ -73,6 +73,7 @@ void DesignerData::Load() {
     audio.backgroundMusic = variables.Get<VariableBool>("BGM");
     audio.sound = variables.Get<VariableBool>("Sound");
     if (auto root = ReadDataFile("fonts.json")) ReadFontList(*root, "fonts.json", fonts);
+    if (auto root = ReadDataFile("store.json")) storePage.Load(*root, "store.json");
     texts.AddTable(ReadGameTexts());
     settings = SettingsOf(variables, fruits);
 }

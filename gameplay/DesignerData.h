@@ -9,6 +9,7 @@
 #include "gameplay/FruitSettings.h"
 #include "gameplay/GameTuning.h"
 #include "online/CloudData.h"
+#include "online/StorePage.h"
 #include "settings/AudioManager.h"
 #include "settings/FontManager.h"
 #include "settings/GoogleSheetCollection.h"
@@ -18,7 +19,8 @@ namespace orchard {
 
 /// The shared data objects of a run, made from the files in the data folder once at start and
 /// referred to by every scene that needs them: the variables, the game events, the fruit
-/// catalogue, the tuning, the game-over sequence, the account record and the text tables.
+/// catalogue, the tuning, the game-over sequence, the account record, the store page and the text
+/// tables.
 struct DesignerData {
     VariableRegistry variables;
     GameEventRegistry events;
@@ -32,6 +34,8 @@ struct DesignerData {
     /// The variables the settings store keeps, the skins' ownership among them.
     SettingManager::Setup settings;
     CloudData cloudData;
+    /// The game's page in the store, which the review popup opens.
+    StorePage storePage;
     /// The text tables: "game", from `localization/game.csv`.
     GoogleSheetCollection texts;
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -30,15 +31,42 @@ std::filesystem::path Application::FindAsset(const std::filesystem::path& relati
     return {};
 }
 
+namespace {
+
+/// Whether the system may be handed `url`: a web address, and nothing that a browser or the
+/// log could read as more than one address (blanks, control characters, bytes beyond ASCII).
+bool IsWebAddress(std::string_view url) {
+    if (!(url.starts_with("https://") || url.starts_with("http://"))) return false;
+    return std::all_of(url.begin(), url.end(), [](char c) { return c > ' ' && c < '\x7f'; });
+}
+
+/// The address as a log line may show it: every byte that could break or forge the line is '?'.
+std::string Printable(std::string_view url) {
+    std::string shown(url);
+    for (char& c : shown) {
+        if (c < ' ' || c >= '\x7f') c = '?';
+    }
+    return shown;
+}
+
+}  // namespace
+
 bool Application::OpenUrl(std::string_view url) {
-    if (!(url.starts_with("https://") || url.starts_with("http://"))) {
-        Log::Warning("Refused to open \"{0}\": only http and https addresses are opened.", url);
+    if (!IsWebAddress(url)) {
+        Log::Warning("Refused to open \"{0}\": only http and https addresses without blanks or control characters are opened.", Printable(url));
+        return false;
+    }
+    if (!canOpenUrls_) {
+        Log::Info("Open URL {0} (no window: nothing is launched)", url);
+        return true;
+    }
+    const std::string text(url);
+    if (SDL_OpenURL(text.c_str()) != 0) {
+        Log::Warning("Cannot open {0}: {1}", url, SDL_GetError());
         return false;
     }
     Log::Info("Open URL {0}", url);
-    if (!canOpenUrls_) return true;
-    const std::string text(url);
-    return SDL_OpenURL(text.c_str()) == 0;
+    return true;
 }
 
 bool Application::SetInBackground(bool background) {

@@ -32,8 +32,9 @@ public:
     void Quit() { quitRequested_ = true; }
     [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
 
-    /// Hands a web address to the system; only http and https addresses are opened, and in a
-    /// run without a window they are only logged.
+    /// Hands a web address to the system's browser and says whether it took it. Only http and
+    /// https addresses of printable ASCII are handed over; a run without a window launches
+    /// nothing and logs the address instead, which counts as opened.
     bool OpenUrl(std::string_view url);
 
     /// Raised when the application goes to the background (true) or comes back (false),

@@ -8,7 +8,7 @@
 
 namespace orchard::testing {
 
-/// Collects the log's error and warning lines while it lives, and keeps all lines off the standard error stream.
+/// Collects the log's lines by level while it lives, and keeps all lines off the standard error stream.
 class LogCapture {
 public:
     LogCapture() {
@@ -24,15 +24,18 @@ public:
 
     [[nodiscard]] const std::vector<std::string>& Errors() const { return errors_; }
     [[nodiscard]] const std::vector<std::string>& Warnings() const { return warnings_; }
+    [[nodiscard]] const std::vector<std::string>& Infos() const { return infos_; }
 
 private:
     void OnLine(engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Error) errors_.emplace_back(line);
         if (level == engine::LogLevel::Warning) warnings_.emplace_back(line);
+        if (level == engine::LogLevel::Information) infos_.emplace_back(line);
     }
 
     std::vector<std::string> errors_;
     std::vector<std::string> warnings_;
+    std::vector<std::string> infos_;
 };
 
 }  // namespace orchard::testing

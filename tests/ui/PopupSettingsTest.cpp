@@ -13,16 +13,16 @@
 #include "framework/Variables.h"
 #include "settings/AudioManager.h"
 #include "settings/GoogleSheetTable.h"
-#include "tests/gameplay/InGameFixture.h"
+#include "tests/ui/InGamePopupFixture.h"
 #include "ui/PopupManager.h"
 
 namespace orchard::testing {
 namespace {
 
 /// The game scene with the settings popup opened from the HUD, as a player opens it.
-class PopupSettingsTest : public InGameFixture {
+class PopupSettingsTest : public InGamePopupFixture {
 protected:
-    explicit PopupSettingsTest(engine::EngineOptions options = {}) : InGameFixture(options) { Open(); }
+    explicit PopupSettingsTest(engine::EngineOptions options = {}) : InGamePopupFixture(options) { Open(); }
 
     void Open() {
         TapOn(*engine::GetScenes().Find("SettingsButton"));
@@ -31,24 +31,7 @@ protected:
 
     /// An element of the popup by its path under the frame, as "Music/SwitchOn".
     [[nodiscard]] static engine::Object& Part(std::string_view path) {
-        engine::Transform* at = engine::GetScenes().Find("PopupSettings")->GetTransform().Find("Frame");
-        while (at != nullptr && !path.empty()) {
-            const std::size_t slash = path.find('/');
-            at = at->Find(path.substr(0, slash));
-            path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-        }
-        EXPECT_NE(at, nullptr) << path;
-        return at->GetObject();
-    }
-
-    /// A tap on the centre of an element, and the frames it takes to arrive.
-    void TapOn(engine::Object& object) {
-        harness.Tap(object.GetComponent<engine::RectTransform>()->ScreenCentre());
-        harness.StepFrames(2);
-    }
-
-    [[nodiscard]] std::string Row(const char* id) const {
-        return data.texts.Table("game")->FindRow(id)->Text(data.variables.Get<VariableLanguage>("Language")->Value());
+        return InGamePopupFixture::Part("PopupSettings", "Frame/" + std::string(path));
     }
 
     [[nodiscard]] VariableBool& Setting(const char* name) const { return *data.variables.Get<VariableBool>(name); }

@@ -17,17 +17,13 @@
 #include "ui/PopupContainer.h"
 #include "ui/PopupSettings.h"
 #include "ui/SettingSwitch.h"
+#include "ui/scene/PopupShell.h"
 #include "ui/scene/UiBuilder.h"
 
 namespace orchard {
 
 namespace {
 
-constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr engine::Color kInk{0.42f, 0.24f, 0.1f, 1.0f};
-constexpr engine::Color kRibbonOutline{0.55f, 0.16f, 0.08f, 1.0f};
-constexpr engine::Color kGreenOutline{0.1f, 0.35f, 0.1f, 1.0f};
-constexpr engine::Vector4 kFrameBorder{80.0f, 80.0f, 80.0f, 80.0f};
 constexpr engine::Vector4 kRowBorder{40.0f, 40.0f, 40.0f, 40.0f};
 constexpr engine::Vector4 kListBorder{40.0f, 40.0f, 40.0f, 40.0f};
 // The field's right edge is the cap that holds the arrow.
@@ -70,7 +66,7 @@ engine::Transform& AddRow(const char* name, engine::Transform& frame, int index,
     engine::Transform& parent = row.GetTransform();
     AddImage("Icon", parent, kIconPlace, UiSprite(icon)).SetRaycastTarget(false);
     const float labelWidth = kRowWidth - kLabelStart - kLabelGap - controlWidth - kControlInset;
-    AddLabel("Label", parent, {kLeft, kLeft, kLeft, {kLabelStart, 0.0f}, {labelWidth, 90.0f}}, table, label, kLabelSize, kInk)
+    AddLabel("Label", parent, {kLeft, kLeft, kLeft, {kLabelStart, 0.0f}, {labelWidth, 90.0f}}, table, label, kLabelSize, kPopupInk)
         .SetAlignment(engine::Text::HorizontalAlignment::Left, engine::Text::VerticalAlignment::Middle);
     row.GetObject().AddComponent<RightToLeftMirror>(language);
     return parent;
@@ -96,7 +92,7 @@ engine::Object* AddListRow(engine::Transform* content) {
     mark.SetRaycastTarget(false);
     auto& toggle = row.GetObject().AddComponent<engine::Toggle>();
     toggle.SetCheckmark(&mark);
-    engine::Text& name = AddText("Name", row.GetTransform(), Placement::Fill(12.0f), {}, 44.0f, kInk);
+    engine::Text& name = AddText("Name", row.GetTransform(), Placement::Fill(12.0f), {}, 44.0f, kPopupInk);
     name.SetBestFit(true, 24.0f);
     row.GetObject().AddComponent<engine::DropdownItem>().SetParts(&toggle, &name, nullptr);
     return &row.GetObject();
@@ -108,7 +104,7 @@ LocalizedDropdown& AddLanguageList(engine::Transform& row, const GoogleSheetTabl
     engine::Image& field = AddImage("Languages", row, Placement::At(kRight, {-kControlInset, 0.0f}, {kListWidth, 100.0f}),
                                     UiSprite("ui/settings/dropdown_field.png", kFieldBorder));
     auto& dropdown = field.GetObject().AddComponent<engine::Dropdown>();
-    engine::Text& caption = AddText("Caption", field.GetTransform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-46.0f, 0.0f}, {-120.0f, -24.0f}}, {}, 46.0f, kInk);
+    engine::Text& caption = AddText("Caption", field.GetTransform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-46.0f, 0.0f}, {-120.0f, -24.0f}}, {}, 46.0f, kPopupInk);
     caption.SetBestFit(true, 24.0f);
     AddImage("Arrow", field.GetTransform(), Placement::At(kRight, {-24.0f, 0.0f}, {48.0f, 48.0f}), UiSprite("ui/popup/dropdown_arrow.png"))
         .SetRaycastTarget(false);
@@ -133,7 +129,7 @@ engine::Button& AddRoundButton(const char* name, engine::Transform& actions, flo
     engine::Button& button = AddIconButton(name, actions, Placement::At(kTop, {x, 0.0f}, {kRoundButton, kRoundButton}), "ui/common/button_round.png", icon, 96.0f);
     // Two lines fit under the button, so a long caption wraps before it shrinks.
     AddLabel("Caption", button.GetTransform(), {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -8.0f}, {kCaptionWidth, 104.0f}}, table, caption,
-             40.0f, kInk)
+             40.0f, kPopupInk)
         .SetAlignment(engine::Text::HorizontalAlignment::Center, engine::Text::VerticalAlignment::Top);
     return button;
 }
@@ -143,22 +139,14 @@ engine::Button& AddRoundButton(const char* name, engine::Transform& actions, flo
 void BuildSettingsPopup(engine::Transform& parent, PopupContainer& container, DesignerData& data) {
     const GoogleSheetTable* table = data.texts.Table("game");
     auto& language = *data.variables.Get<VariableLanguage>("Language");
-    engine::RectTransform& root = AddElement("PopupSettings", parent, Placement::Fill());
-    AddImage("Dim", root.GetTransform(), Placement::Fill(-400.0f), UiSprite("ui/common/white.png"), kDim);
-    engine::Image& frameImage = AddImage("Frame", root.GetTransform(), Placement::At({0.5f, 0.5f}, {0.0f, -20.0f}, {kFrameWidth, kFrameHeight}),
-                                         UiSprite("ui/popup/frame.png", kFrameBorder));
-    engine::Transform& frame = frameImage.GetTransform();
-
-    engine::Image& ribbon = AddImage("Ribbon", frame, Placement::At(kTop, {0.0f, 60.0f}, {680.0f, 180.0f}), UiSprite("ui/popup/title_ribbon.png"));
-    ribbon.SetRaycastTarget(false);
-    AddLabel("Title", ribbon.GetTransform(), {{0.2f, 0.3f}, {0.8f, 0.85f}, {0.5f, 0.5f}, {}, {}}, table, "{settings_title}", 68.0f, engine::Color::White())
-        .SetOutline(kRibbonOutline, 4.0f);
+    const PopupShell shell = AddPopupShell("PopupSettings", parent, {kFrameWidth, kFrameHeight});
+    engine::RectTransform& root = *shell.root;
+    engine::Transform& frame = *shell.frame;
+    AddRibbonLabel(AddRibbon(frame), table, "{settings_title}");
 
     PopupSettings::Setup setup;
     setup.language = &language;
-    setup.closeButton = &AddImage("Close", frame, Placement::At({1.0f, 1.0f}, {20.0f, 20.0f}, {130.0f, 130.0f}), UiSprite("ui/common/close.png"))
-                             .GetObject()
-                             .AddComponent<engine::Button>();
+    setup.closeButton = &AddCloseButton(frame);
 
     AddSwitch(AddRow("Music", frame, 0, "ui/settings/icon_music.png", table, "{settings_music}", kSwitchWidth, language), *data.variables.Get<VariableBool>("BGM"));
     AddSwitch(AddRow("Sound", frame, 1, "ui/settings/icon_sound.png", table, "{settings_sound}", kSwitchWidth, language), *data.variables.Get<VariableBool>("Sound"));
