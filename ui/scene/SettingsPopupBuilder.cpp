@@ -17,18 +17,13 @@
 #include "ui/PopupContainer.h"
 #include "ui/PopupSettings.h"
 #include "ui/SettingSwitch.h"
+#include "ui/scene/PopupFrame.h"
 #include "ui/scene/UiBuilder.h"
 
 namespace orchard {
 
 namespace {
 
-constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr engine::Color kInk{0.42f, 0.24f, 0.1f, 1.0f};
-constexpr engine::Color kRibbonOutline{0.55f, 0.16f, 0.08f, 1.0f};
-constexpr engine::Color kGreenOutline{0.1f, 0.35f, 0.1f, 1.0f};
-constexpr engine::Vector4 kFrameBorder{80.0f, 80.0f, 80.0f, 80.0f};
-constexpr engine::Vector4 kRowBorder{40.0f, 40.0f, 40.0f, 40.0f};
 constexpr engine::Vector4 kListBorder{40.0f, 40.0f, 40.0f, 40.0f};
 // The field's right edge is the cap that holds the arrow.
 constexpr engine::Vector4 kFieldBorder{40.0f, 40.0f, 92.0f, 40.0f};
@@ -51,7 +46,6 @@ constexpr float kLabelGap = 24.0f;
 constexpr float kControlInset = 30.0f;
 constexpr float kListRowHeight = 84.0f;
 constexpr int kListRowsShown = 7;
-constexpr float kRoundButton = 150.0f;
 constexpr float kActionSpacing = 270.0f;
 constexpr float kCaptionWidth = 250.0f;
 
@@ -70,7 +64,7 @@ engine::Transform& AddRow(const char* name, engine::Transform& frame, int index,
     engine::Transform& parent = row.GetTransform();
     AddImage("Icon", parent, kIconPlace, UiSprite(icon)).SetRaycastTarget(false);
     const float labelWidth = kRowWidth - kLabelStart - kLabelGap - controlWidth - kControlInset;
-    AddLabel("Label", parent, {kLeft, kLeft, kLeft, {kLabelStart, 0.0f}, {labelWidth, 90.0f}}, table, label, kLabelSize, kInk)
+    AddLabel("Label", parent, {kLeft, kLeft, kLeft, {kLabelStart, 0.0f}, {labelWidth, 90.0f}}, table, label, kLabelSize, kPopupInk)
         .SetAlignment(engine::Text::HorizontalAlignment::Left, engine::Text::VerticalAlignment::Middle);
     row.GetObject().AddComponent<RightToLeftMirror>(language);
     return parent;
@@ -96,7 +90,7 @@ engine::Object* AddListRow(engine::Transform* content) {
     mark.SetRaycastTarget(false);
     auto& toggle = row.GetObject().AddComponent<engine::Toggle>();
     toggle.SetCheckmark(&mark);
-    engine::Text& name = AddText("Name", row.GetTransform(), Placement::Fill(12.0f), {}, 44.0f, kInk);
+    engine::Text& name = AddText("Name", row.GetTransform(), Placement::Fill(12.0f), {}, 44.0f, kPopupInk);
     name.SetBestFit(true, 24.0f);
     row.GetObject().AddComponent<engine::DropdownItem>().SetParts(&toggle, &name, nullptr);
     return &row.GetObject();
@@ -108,7 +102,7 @@ LocalizedDropdown& AddLanguageList(engine::Transform& row, const GoogleSheetTabl
     engine::Image& field = AddImage("Languages", row, Placement::At(kRight, {-kControlInset, 0.0f}, {kListWidth, 100.0f}),
                                     UiSprite("ui/settings/dropdown_field.png", kFieldBorder));
     auto& dropdown = field.GetObject().AddComponent<engine::Dropdown>();
-    engine::Text& caption = AddText("Caption", field.GetTransform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-46.0f, 0.0f}, {-120.0f, -24.0f}}, {}, 46.0f, kInk);
+    engine::Text& caption = AddText("Caption", field.GetTransform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-46.0f, 0.0f}, {-120.0f, -24.0f}}, {}, 46.0f, kPopupInk);
     caption.SetBestFit(true, 24.0f);
     AddImage("Arrow", field.GetTransform(), Placement::At(kRight, {-24.0f, 0.0f}, {48.0f, 48.0f}), UiSprite("ui/popup/dropdown_arrow.png"))
         .SetRaycastTarget(false);
@@ -127,32 +121,15 @@ LocalizedDropdown& AddLanguageList(engine::Transform& row, const GoogleSheetTabl
     return field.GetObject().AddComponent<LocalizedDropdown>(&dropdown, table, "language_name");
 }
 
-/// A round button with an icon and a localized caption under it.
-engine::Button& AddRoundButton(const char* name, engine::Transform& actions, float x, const char* icon, const GoogleSheetTable* table,
-                               const char* caption) {
-    engine::Button& button = AddIconButton(name, actions, Placement::At(kTop, {x, 0.0f}, {kRoundButton, kRoundButton}), "ui/common/button_round.png", icon, 96.0f);
-    // Two lines fit under the button, so a long caption wraps before it shrinks.
-    AddLabel("Caption", button.GetTransform(), {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -8.0f}, {kCaptionWidth, 104.0f}}, table, caption,
-             40.0f, kInk)
-        .SetAlignment(engine::Text::HorizontalAlignment::Center, engine::Text::VerticalAlignment::Top);
-    return button;
-}
-
 }  // namespace
 
 void BuildSettingsPopup(engine::Transform& parent, PopupContainer& container, DesignerData& data) {
     const GoogleSheetTable* table = data.texts.Table("game");
     auto& language = *data.variables.Get<VariableLanguage>("Language");
-    engine::RectTransform& root = AddElement("PopupSettings", parent, Placement::Fill());
-    AddImage("Dim", root.GetTransform(), Placement::Fill(-400.0f), UiSprite("ui/common/white.png"), kDim);
-    engine::Image& frameImage = AddImage("Frame", root.GetTransform(), Placement::At({0.5f, 0.5f}, {0.0f, -20.0f}, {kFrameWidth, kFrameHeight}),
-                                         UiSprite("ui/popup/frame.png", kFrameBorder));
-    engine::Transform& frame = frameImage.GetTransform();
-
-    engine::Image& ribbon = AddImage("Ribbon", frame, Placement::At(kTop, {0.0f, 60.0f}, {680.0f, 180.0f}), UiSprite("ui/popup/title_ribbon.png"));
-    ribbon.SetRaycastTarget(false);
-    AddLabel("Title", ribbon.GetTransform(), {{0.2f, 0.3f}, {0.8f, 0.85f}, {0.5f, 0.5f}, {}, {}}, table, "{settings_title}", 68.0f, engine::Color::White())
-        .SetOutline(kRibbonOutline, 4.0f);
+    const PopupFrame shell = AddPopupFrame("PopupSettings", parent, {0.0f, -20.0f}, {kFrameWidth, kFrameHeight});
+    engine::RectTransform& root = *shell.root;
+    engine::Transform& frame = shell.frame->GetTransform();
+    AddPopupTitle(frame, table, "{settings_title}");
 
     PopupSettings::Setup setup;
     setup.language = &language;
@@ -170,12 +147,13 @@ void BuildSettingsPopup(engine::Transform& parent, PopupContainer& container, De
 
     constexpr float kButtonsY = kFirstRowY - 4.0f * kRowStep - 35.0f;
     // The ways out, in reading order: a right-to-left reader meets retry first on the right.
-    engine::RectTransform& actions = AddElement("Actions", frame, Placement::At(kTop, {0.0f, kButtonsY}, {kRowWidth, kRoundButton}));
+    engine::RectTransform& actions = AddElement("Actions", frame, Placement::At(kTop, {0.0f, kButtonsY}, {kRowWidth, kRoundButtonSide}));
     actions.GetObject().AddComponent<RightToLeftMirror>(language);
     engine::Transform& ways = actions.GetTransform();
-    setup.retryButton = &AddRoundButton("Retry", ways, -kActionSpacing, "ui/settings/icon_retry.png", table, "{settings_retry}");
-    setup.shareButton = &AddRoundButton("Share", ways, 0.0f, "ui/settings/icon_share.png", table, "{settings_share}");
-    setup.saveAndQuitButton = &AddRoundButton("SaveAndQuit", ways, kActionSpacing, "ui/settings/icon_quit.png", table, "{settings_save_quit}");
+    setup.retryButton = &AddRoundButton("Retry", ways, kTop, {-kActionSpacing, 0.0f}, "ui/settings/icon_retry.png", table, "{settings_retry}", kCaptionWidth);
+    setup.shareButton = &AddRoundButton("Share", ways, kTop, {0.0f, 0.0f}, "ui/settings/icon_share.png", table, "{settings_share}", kCaptionWidth);
+    setup.saveAndQuitButton =
+        &AddRoundButton("SaveAndQuit", ways, kTop, {kActionSpacing, 0.0f}, "ui/settings/icon_quit.png", table, "{settings_save_quit}", kCaptionWidth);
     setup.playButton = &AddLabelButton("Play", frame, Placement::At({0.5f, 0.0f}, {0.0f, 90.0f}, {560.0f, 180.0f}), "ui/common/button_green.png", table,
                                        "{settings_play}", kGreenOutline);
     setup.table = table;
