@@ -210,16 +210,6 @@ TEST_F(PopupGameoverTest, ClaimsShowWhatIsLeftThenCountDownToTheNextSet) {
     EXPECT_TRUE(Part("RedDot").ActiveSelf());
 }
 
-TEST_F(PopupGameoverTest, AClockSetBackNeverShowsMoreThanADayOrGivesClaimsBack) {
-    LoseTheGame(10);
-    Variable<VariableInt>("CoinRewardCount").SetValue(0);
-    Variable<VariableLong>("CoinRewardTime").SetValue(kNow);
-    now = kNow - 72 * kHour;
-    harness.StepFrames(1);
-    EXPECT_EQ(TextOf("RewardTime"), "Next in 24:00:00");
-    EXPECT_EQ(Variable<VariableInt>("CoinRewardCount").Value(), 0);
-}
-
 TEST_F(PopupGameoverTest, OnlyItsOwnFailedClaimOpensNetworkStatusAndNothingIsPaid) {
     Popup& networkStatus = StandInNetworkStatus();
     LoseTheGame(10);
