@@ -26,17 +26,40 @@ engine::Task ShareManager::Co_AfterCapture(std::function<void()> callback) {
 }
 
 void ShareManager::Share(std::string subject, std::string text, std::string url) {
+    StoreShare(std::move(subject), std::move(text), std::move(url));
+    StartTask(Co_Share());
+}
+
+void ShareManager::TakeScreenshotAndShare(const std::string& fileName, std::string subject, std::string text, std::string url) {
+    StoreShare(std::move(subject), std::move(text), std::move(url));
+    fileName_ = fileName;
+    std::filesystem::path file = engine::GetApplication().TemporaryCacheFolder() / (fileName + ".png");
+    auto written = std::make_shared<bool>(false);
+    engine::GetGraphics().RequestCapture(file, std::nullopt, [written] { *written = true; });
+    StartTask(Co_ShareCapture(std::move(file), std::move(written)));
+}
+
+void ShareManager::StoreShare(std::string subject, std::string text, std::string url) {
     isSharing_ = true;
     subject_ = std::move(subject);
     text_ = std::move(text);
     url_ = std::move(url);
-    StartTask(Co_Share());
 }
 
 engine::Task ShareManager::Co_Share() {
     co_await engine::EndOfFrame();
+    OpenSheet({});
+}
+
+engine::Task ShareManager::Co_ShareCapture(std::filesystem::path file, std::shared_ptr<bool> written) {
+    // Captures are written when the frame is shown, after the end-of-frame tasks.
+    co_await engine::NextFrame();
+    OpenSheet(*written ? std::move(file) : std::filesystem::path());
+}
+
+void ShareManager::OpenSheet(std::filesystem::path file) {
     sdk::ShareSheet sheet(engine::GetApplication().DataFolder() / "share_sheet.jsonl");
-    sheet.Open({{}, subject_, text_, url_}, [this](const sdk::ShareResult&) { isSharing_ = false; });
+    sheet.Open({std::move(file), subject_, text_, url_}, [this](const sdk::ShareResult&) { isSharing_ = false; });
 }
 
 }  // namespace orchard

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/scene/Singleton.h"
@@ -22,6 +24,10 @@ public:
     void TakeScreenshot(const std::string& fileName, std::function<void()> callback);
     /// Opens the share sheet at the end of this frame with the texts and no picture.
     void Share(std::string subject, std::string text, std::string url);
+    /// Writes the whole finished frame to `<cache>/<fileName>.png`, in place of the box screenshot
+    /// of that name, and opens the share sheet with it and the texts. When the picture cannot be
+    /// written the texts are shared alone.
+    void TakeScreenshotAndShare(const std::string& fileName, std::string subject, std::string text, std::string url);
     /// From the start of a share until the sheet closes.
     [[nodiscard]] bool IsSharing() const { return isSharing_; }
     [[nodiscard]] const std::string& FileName() const { return fileName_; }
@@ -30,6 +36,9 @@ public:
 private:
     engine::Task Co_AfterCapture(std::function<void()> callback);
     engine::Task Co_Share();
+    engine::Task Co_ShareCapture(std::filesystem::path file, std::shared_ptr<bool> written);
+    void StoreShare(std::string subject, std::string text, std::string url);
+    void OpenSheet(std::filesystem::path file);
 
     std::string subject_;
     std::string text_;

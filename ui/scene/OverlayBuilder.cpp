@@ -9,6 +9,7 @@
 #include "ui/LetterBox.h"
 #include "ui/PopupContainer.h"
 #include "ui/PopupKind.h"
+#include "ui/scene/GameoverPopupBuilder.h"
 #include "ui/scene/MessagePopupBuilders.h"
 #include "ui/scene/SettingsPopupBuilder.h"
 #include "ui/scene/UiBuilder.h"
@@ -50,6 +51,8 @@ void BuildPopups(DesignerData& data) {
     // Each popup takes the slot of its kind; drawing order among them is their order here.
     auto& container = canvas.GetObject().AddComponent<PopupContainer>(std::vector<Popup*>(static_cast<std::size_t>(PopupKind::End), nullptr));
     BuildSettingsPopup(canvas.GetTransform(), container, data);
+    // The messages open over the game-over popup (the review prompt, a failed coin claim).
+    BuildGameoverPopup(canvas.GetTransform(), container, data);
     BuildReviewPopup(canvas.GetTransform(), container, data);
     BuildNetworkStatusPopup(canvas.GetTransform(), container, data);
     BuildAlertPopup(canvas.GetTransform(), container, data);

@@ -31,11 +31,11 @@ engine::Image& AddDim(engine::Transform& root, engine::Color color) {
     return AddImage("Dim", root, Placement::Fill(-kDimOverhang), UiSprite("ui/common/white.png"), color);
 }
 
-PopupShell AddPopupShell(const char* name, engine::Transform& parent, engine::Vector2 frameSize) {
+PopupShell AddPopupShell(const char* name, engine::Transform& parent, engine::Vector2 frameSize, std::optional<float> frameY) {
     PopupShell shell;
     shell.root = &AddElement(name, parent, Placement::Fill());
     AddDim(shell.root->GetTransform(), kDim);
-    shell.frame = &AddImage("Frame", shell.root->GetTransform(), Placement::At({0.5f, 0.5f}, {0.0f, kFrameY}, frameSize),
+    shell.frame = &AddImage("Frame", shell.root->GetTransform(), Placement::At({0.5f, 0.5f}, {0.0f, frameY.value_or(kFrameY)}, frameSize),
                             UiSprite("ui/popup/frame.png", kFrameBorder))
                        .GetTransform();
     return shell;
@@ -68,6 +68,17 @@ engine::Button& AddCloseButton(engine::Transform& frame) {
     return AddImage("Close", frame, Placement::At({1.0f, 1.0f}, {20.0f, 20.0f}, {130.0f, 130.0f}), UiSprite("ui/common/close.png"))
         .GetObject()
         .AddComponent<engine::Button>();
+}
+
+engine::Button& AddRoundButton(const char* name, engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 position, const char* icon,
+                               const GoogleSheetTable* table, const char* caption, float captionWidth) {
+    engine::Button& button =
+        AddIconButton(name, parent, Placement::At(anchor, position, {kRoundButtonSide, kRoundButtonSide}), "ui/common/button_round.png", icon, 96.0f);
+    // Two lines fit under the button, so a long caption wraps before it shrinks.
+    AddLabel("Caption", button.GetTransform(), {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -8.0f}, {captionWidth, 104.0f}}, table, caption,
+             40.0f, kPopupInk)
+        .SetAlignment(engine::Text::HorizontalAlignment::Center, engine::Text::VerticalAlignment::Top);
+    return button;
 }
 
 }  // namespace orchard

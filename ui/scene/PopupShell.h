@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -33,6 +34,9 @@ inline constexpr engine::Vector2 kPairedButtonSize{340.0f, 150.0f};
 inline constexpr float kPairedButtonOffset = 195.0f;
 /// Where the words under a panel's title ribbon start, below its top edge.
 inline constexpr float kBelowRibbon = 110.0f;
+inline constexpr float kRoundButtonSide = 150.0f;
+/// The rounded inset plate a panel sets a row on (ui/settings/row.png), sliced at its corners.
+inline constexpr engine::Vector4 kRowBorder{40.0f, 40.0f, 40.0f, 40.0f};
 
 /// What a popup is built in: its root over the whole screen and its panel.
 struct PopupShell {
@@ -47,8 +51,9 @@ struct PopupShell {
 /// A cover over the whole screen in `color` that takes every touch that reaches it.
 engine::Image& AddDim(engine::Transform& root, engine::Color color);
 /// A popup's root under `parent`, covering the screen, with the dim over the game, which takes
-/// every touch that misses the popup, and a framed panel of `frameSize` in the middle.
-PopupShell AddPopupShell(const char* name, engine::Transform& parent, engine::Vector2 frameSize);
+/// every touch that misses the popup, and a framed panel of `frameSize` a little below the middle,
+/// or `frameY` from it.
+PopupShell AddPopupShell(const char* name, engine::Transform& parent, engine::Vector2 frameSize, std::optional<float> frameY = std::nullopt);
 /// The title ribbon across a panel's top edge.
 engine::Transform& AddRibbon(engine::Transform& frame);
 /// A title on the ribbon: white words with the ribbon's outline, `value` as it is.
@@ -57,5 +62,9 @@ engine::Text& AddRibbonText(engine::Transform& ribbon, std::string value);
 engine::Text& AddRibbonLabel(engine::Transform& ribbon, const GoogleSheetTable* table, std::string textTemplate);
 /// The panel's close button, on its top right corner.
 engine::Button& AddCloseButton(engine::Transform& frame);
+/// A round button with an icon, and a localized caption of two lines at the most under it, as
+/// wide as `captionWidth`.
+engine::Button& AddRoundButton(const char* name, engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 position, const char* icon,
+                               const GoogleSheetTable* table, const char* caption, float captionWidth);
 
 }  // namespace orchard

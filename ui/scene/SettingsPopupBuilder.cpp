@@ -24,7 +24,6 @@ namespace orchard {
 
 namespace {
 
-constexpr engine::Vector4 kRowBorder{40.0f, 40.0f, 40.0f, 40.0f};
 constexpr engine::Vector4 kListBorder{40.0f, 40.0f, 40.0f, 40.0f};
 // The field's right edge is the cap that holds the arrow.
 constexpr engine::Vector4 kFieldBorder{40.0f, 40.0f, 92.0f, 40.0f};
@@ -47,7 +46,6 @@ constexpr float kLabelGap = 24.0f;
 constexpr float kControlInset = 30.0f;
 constexpr float kListRowHeight = 84.0f;
 constexpr int kListRowsShown = 7;
-constexpr float kRoundButton = 150.0f;
 constexpr float kActionSpacing = 270.0f;
 constexpr float kCaptionWidth = 250.0f;
 
@@ -123,16 +121,6 @@ LocalizedDropdown& AddLanguageList(engine::Transform& row, const GoogleSheetTabl
     return field.GetObject().AddComponent<LocalizedDropdown>(&dropdown, table, "language_name");
 }
 
-/// A round button with an icon and a localized caption under it.
-engine::Button& AddRoundButton(const char* name, engine::Transform& actions, float x, const char* icon, const GoogleSheetTable* table,
-                               const char* caption) {
-    engine::Button& button = AddIconButton(name, actions, Placement::At(kTop, {x, 0.0f}, {kRoundButton, kRoundButton}), "ui/common/button_round.png", icon, 96.0f);
-    // Two lines fit under the button, so a long caption wraps before it shrinks.
-    AddLabel("Caption", button.GetTransform(), {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -8.0f}, {kCaptionWidth, 104.0f}}, table, caption,
-             40.0f, kPopupInk)
-        .SetAlignment(engine::Text::HorizontalAlignment::Center, engine::Text::VerticalAlignment::Top);
-    return button;
-}
 
 }  // namespace
 
@@ -158,12 +146,12 @@ void BuildSettingsPopup(engine::Transform& parent, PopupContainer& container, De
 
     constexpr float kButtonsY = kFirstRowY - 4.0f * kRowStep - 35.0f;
     // The ways out, in reading order: a right-to-left reader meets retry first on the right.
-    engine::RectTransform& actions = AddElement("Actions", frame, Placement::At(kTop, {0.0f, kButtonsY}, {kRowWidth, kRoundButton}));
+    engine::RectTransform& actions = AddElement("Actions", frame, Placement::At(kTop, {0.0f, kButtonsY}, {kRowWidth, kRoundButtonSide}));
     actions.GetObject().AddComponent<RightToLeftMirror>(language);
     engine::Transform& ways = actions.GetTransform();
-    setup.retryButton = &AddRoundButton("Retry", ways, -kActionSpacing, "ui/settings/icon_retry.png", table, "{settings_retry}");
-    setup.shareButton = &AddRoundButton("Share", ways, 0.0f, "ui/settings/icon_share.png", table, "{settings_share}");
-    setup.saveAndQuitButton = &AddRoundButton("SaveAndQuit", ways, kActionSpacing, "ui/settings/icon_quit.png", table, "{settings_save_quit}");
+    setup.retryButton = &AddRoundButton("Retry", ways, kTop, {-kActionSpacing, 0.0f}, "ui/settings/icon_retry.png", table, "{settings_retry}", kCaptionWidth);
+    setup.shareButton = &AddRoundButton("Share", ways, kTop, {0.0f, 0.0f}, "ui/settings/icon_share.png", table, "{settings_share}", kCaptionWidth);
+    setup.saveAndQuitButton = &AddRoundButton("SaveAndQuit", ways, kTop, {kActionSpacing, 0.0f}, "ui/settings/icon_quit.png", table, "{settings_save_quit}", kCaptionWidth);
     setup.playButton = &AddLabelButton("Play", frame, Placement::At({0.5f, 0.0f}, {0.0f, 90.0f}, {560.0f, 180.0f}), "ui/common/button_green.png", table,
                                        "{settings_play}", kGreenOutline);
     setup.table = table;
