@@ -88,6 +88,9 @@ public:
     void DelayMerge();
     /// Lets the body picture grow in from a fifth of its size, on unscaled time.
     void DoScaleEffect();
+    /// Launches `count` coins from a screen point to the HUD's counter: one at once, then one
+    /// every `CoinPayout::kCoinInterval` of game time while the fruit stays in play.
+    void LaunchCoins(int count, engine::Vector2 screenPoint);
     /// Brightens the fruit's pictures towards white by `color`'s channels.
     void SetAdditionalColor(engine::Color color);
     /// Fades the fruit's pictures.
@@ -127,6 +130,7 @@ private:
     engine::Task Co_Tint();
     engine::Task Co_PopIn();
     engine::Task Co_NoMerge();
+    engine::Task Co_Coin(int count, engine::Vector2 screenPoint);
 
     static inline std::vector<Fruit*> activatedFruits_;
     static inline engine::InstanceRegistry<Fruit, ObjectId> fruits_{128};

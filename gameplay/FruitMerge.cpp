@@ -4,8 +4,11 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/tasks/Task.h"
+#include "engine/time/Time.h"
 #include "framework/Saturating.h"
 #include "framework/Variables.h"
+#include "gameplay/CoinPayout.h"
 #include "gameplay/Fruit.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/ObjectPool.h"
@@ -79,6 +82,15 @@ void CelebrateEleven(GameManager& game) {
     game.AnimateFireworks();
 }
 
+/// Coins for a merge at a world point, flying from where it shows on the screen.
+void PayCoins(std::int32_t amount, engine::Vector2 point, Fruit* merged) {
+    CoinPayout* payout = CoinPayout::Instance();
+    if (payout == nullptr) return;
+    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Vector3 screen = camera ? camera->WorldToScreenPoint({point.x, point.y, 0.0f}) : engine::Vector3{};
+    payout->PayForMerge(amount, {screen.x, screen.y}, merged);
+}
+
 void SpawnEffect(ObjectPool& pool, ObjectPoolKind kind, engine::Vector2 point, float scale) {
     engine::Object* effect = pool.Allocate(kind);
     if (effect == nullptr) return;
@@ -108,6 +120,7 @@ void Fruit::Combine(Fruit& a, Fruit& b, engine::Vector2 point) {
         PlaySounds({"firework", nullptr, nullptr});
     } else {
         const auto next = static_cast<ObjectPoolKind>(static_cast<int>(kind) + 1);
+        Fruit* mergedFruit = nullptr;
         if (engine::Object* merged = pool->Allocate(next)) {
             engine::Transform& transform = merged->GetTransform();
             const float depth = transform.LocalPosition().z;
@@ -115,6 +128,7 @@ void Fruit::Combine(Fruit& a, Fruit& b, engine::Vector2 point) {
                                                              : engine::Vector3{point.x, point.y, 0.0f};
             transform.SetLocalPosition({local.x, local.y, depth});
             if (auto* fruit = merged->GetComponent<Fruit>()) {
+                mergedFruit = fruit;
                 fruit->Collider().SetEnabled(true);
                 fruit->Rigid().SetGravityScale(1.0f);
                 fruit->DelayMerge();
@@ -124,7 +138,7 @@ void Fruit::Combine(Fruit& a, Fruit& b, engine::Vector2 point) {
         const MergeReward reward = RewardOf(kind);
         Celebrate(*game, reward.celebration);
         PlaySounds(reward.sounds);
-        if (reward.coins > 0) game->IncreaseCoin(reward.coins);
+        if (reward.coins > 0) PayCoins(reward.coins, point, mergedFruit);
     }
 
     SpawnEffect(*pool, ObjectPoolKind::CloudEffect, point, kCloudScale * a.GetTransform().LocalScale().x);
@@ -135,6 +149,25 @@ void Fruit::Combine(Fruit& a, Fruit& b, engine::Vector2 point) {
     pool->Free(a.GetObject());
     pool->Free(b.GetObject());
     game->Vibrate(vibration);
+}
+
+void Fruit::LaunchCoins(int count, engine::Vector2 screenPoint) { StartTask(Co_Coin(count, screenPoint)); }
+
+engine::Task Fruit::Co_Coin(int count, engine::Vector2 screenPoint) {
+    CoinPayout* payout = CoinPayout::Instance();
+    if (payout == nullptr) co_return;
+    // The first coin leaves with the merge: a burst always has a coin on its way, whose arrival
+    // brings the counter up however soon the fruit leaves play.
+    payout->CreateCoin(screenPoint);
+    float timer = 0.0f;
+    for (int launched = 1; launched < count;) {
+        co_await engine::NextFrame();
+        timer += engine::GetTime().DeltaTime();
+        if (timer <= CoinPayout::kCoinInterval) continue;
+        timer = 0.0f;
+        payout->CreateCoin(screenPoint);
+        ++launched;
+    }
 }
 
 }  // namespace orchard

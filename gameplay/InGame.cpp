@@ -4,7 +4,6 @@
 #include <string>
 
 #include "effects/TweenUI.h"
-#include "engine/render/Camera.h"
 #include "engine/tasks/Task.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -39,17 +38,6 @@ void OpenShopOnSkinPage() {
     if (auto* tabs = shop->GetObject().GetComponentInChildren<TabControl>()) tabs->Navigate(0);
 }
 
-/// The centre of an element, in the world under it.
-engine::Vector3 WorldCentre(const engine::Component& element) {
-    const auto* layout = element.GetComponent<engine::RectTransform>();
-    const engine::Camera* camera = engine::Camera::Main();
-    if (layout == nullptr || camera == nullptr) return {};
-    const engine::Vector2 screen = layout->ScreenCentre();
-    engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
-    world.z = 0.0f;
-    return world;
-}
-
 }  // namespace
 
 void InGame::Awake() {
@@ -62,7 +50,6 @@ void InGame::Start() {
     skin_ = game->GetFruitSettings().CurrentSkin();
     ShowSkin();
     if (skin_) skin_->OnValueChanged().AddListener<&InGame::OnSkinChanged>(this);
-    if (setup_.shopButton) shopButtonPosition_ = WorldCentre(*setup_.shopButton);
 
     if (setup_.scoreText) setup_.scoreText->SetValue("0");
     ShowCloudMaxScore();
@@ -195,6 +182,8 @@ engine::Task InGame::Co_HangerLight() {
         }
     }
 }
+
+engine::Vector2 InGame::CoinTarget() const { return setup_.coinIcon ? setup_.coinIcon->ScreenCentre() : engine::Vector2{}; }
 
 void InGame::Tween() {
     if (setup_.coinPrev && setup_.coin) setup_.coinPrev->SetValue(setup_.coin->Value());

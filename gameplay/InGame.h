@@ -21,7 +21,8 @@ class VariableInt;
 
 /// The heads-up display of the game: the score and best score, the next fruit with its pop-in,
 /// the ring of evolution in the equipped skin, and the buttons to the settings, the shop, the
-/// leaderboards and (in development builds) the debug tools. Flying coins aim at its shop button.
+/// leaderboards and (in development builds) the debug tools, and the coin counter on the shop
+/// button, where flying coins land.
 class InGame : public engine::Component {
 public:
     /// Seconds of each half of the hanger light's pulse, and its smallest and largest scale.
@@ -48,12 +49,15 @@ public:
         std::vector<FruitDisplay> displays;
         VariableInt* coin = nullptr;
         VariableInt* coinPrev = nullptr;
+        /// The coin counter's coin picture.
+        engine::RectTransform* coinIcon = nullptr;
     };
 
     explicit InGame(Setup setup) : setup_(std::move(setup)) {}
 
-    /// The shop button's world position, where flying coins land.
-    [[nodiscard]] engine::Vector3 ShopButtonPosition() const { return shopButtonPosition_; }
+    /// Where flying coins land, in screen pixels: the coin counter's coin, wherever the layout
+    /// has put it by the time a coin leaves.
+    [[nodiscard]] engine::Vector2 CoinTarget() const;
     /// A flying coin arrived: the balance shown catches up, the badge shows and the button bounces.
     void Tween();
 
@@ -83,7 +87,6 @@ private:
 
     Setup setup_;
     VariableInt* skin_ = nullptr;
-    engine::Vector3 shopButtonPosition_;
     int currentFruit_ = 0;
     float popInCounter_ = 0.0f;
     bool popInRunning_ = false;

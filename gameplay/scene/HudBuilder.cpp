@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/Variables.h"
+#include "gameplay/CoinCounter.h"
 #include "gameplay/DesignerData.h"
 #include "gameplay/FruitKind.h"
 #include "gameplay/InGame.h"
@@ -33,6 +34,10 @@ constexpr float kRingSide = 236.0f;
 constexpr float kRingSlotRadius = 86.0f;
 constexpr float kSmallestSlot = 30.0f;
 constexpr float kLargestSlot = 58.0f;
+// The coin counter spans the shop button's foot, no wider than the gap to the next button.
+constexpr float kCoinPillWidth = 184.0f;
+constexpr float kCoinPillHeight = 64.0f;
+constexpr float kCoinIcon = 76.0f;
 
 const engine::Vector2 kTopLeft{0.0f, 1.0f};
 const engine::Vector2 kTopRight{1.0f, 1.0f};
@@ -68,6 +73,23 @@ std::vector<FruitDisplay> AddRing(engine::Transform& parent, engine::Rect faceAr
     return displays;
 }
 
+/// The coin balance on a pill across the foot of the shop button, which bounces it with the
+/// button; its coin, at the pill's left end, is where flying coins land.
+engine::RectTransform& AddCoinCounter(engine::Transform& shopButton, VariableInt* shownBalance) {
+    engine::Image& pill = AddImage("CoinCounter", shopButton, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 6.0f}, {kCoinPillWidth, kCoinPillHeight}},
+                                   UiSprite("ui/hud/coin_pill.png", {32, 32, 32, 32}));
+    pill.SetRaycastTarget(false);
+    engine::Image& coin = AddImage("CoinIcon", pill.GetTransform(), Placement::At({0.0f, 0.5f}, {-12.0f, 0.0f}, {kCoinIcon, kCoinIcon}),
+                                   UiSprite("ui/common/coin.png"));
+    coin.SetRaycastTarget(false);
+    const float textLeft = kCoinIcon - 12.0f;
+    engine::Text& balance = AddText("CoinBalance", pill.GetTransform(), {{0, 0}, {1, 1}, {0, 0.5f}, {textLeft, 1.0f}, {-textLeft - 14.0f, -14.0f}}, "0",
+                                    38.0f, kScoreColor);
+    balance.SetBestFit(true, 18.0f);
+    if (shownBalance) pill.GetObject().AddComponent<CoinCounter>(balance, *shownBalance);
+    return *coin.GetComponent<engine::RectTransform>();
+}
+
 TweenUI::Script BounceScript() {
     TweenUI::Script script;
     script.scaleDuration = 0.3f;
@@ -79,7 +101,7 @@ TweenUI::Script BounceScript() {
 
 }  // namespace
 
-void BuildHud(DesignerData& data) {
+InGame& BuildHud(DesignerData& data) {
     engine::Canvas& canvas = AddCanvas("HUD", 0);
     engine::RectTransform& safe = AddElement("SafeArea", canvas.GetTransform(), Placement::Fill());
     safe.GetObject().AddComponent<SafeArea>();
@@ -125,6 +147,7 @@ void BuildHud(DesignerData& data) {
     setup.shopButton = &AddIconButton("ShopButton", root, Placement::At(kBottomRight, {-kMargin - 10.0f - kRoundButton - 24.0f, bottomY}, {kRoundButton, kRoundButton}),
                                       "ui/common/button_round.png", "ui/hud/icon_shop.png", kIcon);
     setup.tween = &setup.shopButton->GetObject().AddComponent<TweenUI>(BounceScript());
+    setup.coinIcon = &AddCoinCounter(setup.shopButton->GetTransform(), setup.coinPrev);
     engine::Image& redDot = AddImage("RedDot", setup.shopButton->GetTransform(), Placement::At(kTopRight, {6.0f, 6.0f}, {52.0f, 52.0f}),
                                      UiSprite("ui/common/badge_red_dot.png"));
     redDot.SetRaycastTarget(false);
@@ -134,7 +157,7 @@ void BuildHud(DesignerData& data) {
                                        "ui/common/button_round.png", "ui/hud/icon_debug.png", kIcon);
     setup.debugButton->GetObject().SetActive(false);
 
-    engine::GetScenes().CreateObject("InGame", &root).AddComponent<InGame>(std::move(setup));
+    return engine::GetScenes().CreateObject("InGame", &root).AddComponent<InGame>(std::move(setup));
 }
 
 }  // namespace orchard

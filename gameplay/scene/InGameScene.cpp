@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/GameEvents.h"
 #include "framework/Variables.h"
 #include "gameplay/Deadline.h"
@@ -25,6 +26,7 @@
 #include "gameplay/ObjectPool.h"
 #include "gameplay/WarningLine.h"
 #include "gameplay/scene/Celebrations.h"
+#include "gameplay/scene/CoinsBuilder.h"
 #include "gameplay/scene/FruitPrefab.h"
 #include "gameplay/scene/HudBuilder.h"
 #include "gameplay/scene/Managers.h"
@@ -89,16 +91,6 @@ void AddWall(const char* name, engine::Transform& box, const std::shared_ptr<con
     collider.SetFriction(friction);
 }
 
-/// An object of the pool that only goes back to it after a while, for kinds that have no
-/// pictures yet.
-engine::Prefab PlainEffectPrefab(const char* name, float seconds) {
-    return {name, [name, seconds](engine::Transform* parent) {
-                engine::Object& effect = engine::GetScenes().CreateObject(name, parent);
-                effect.AddComponent<Effect>(seconds);
-                return &effect;
-            }};
-}
-
 engine::Prefab CloudPrefab() {
     const auto cloud = engine::LoadSpriteAsset("game/effects/cloud.png", kEffectPixelsPerUnit);
     return {"CloudEffect", [cloud](engine::Transform* parent) {
@@ -129,7 +121,7 @@ engine::Prefab ParticlePrefab(const char* name, const char* picture, int count) 
             }};
 }
 
-void AddPool(const DesignerData& data, engine::Transform& box, GameEventVector2* screenSizeChanged) {
+void AddPool(const DesignerData& data, engine::Transform& box, GameEventVector2* screenSizeChanged, const CoinLayers& coins) {
     std::vector<ObjectPoolElement> elements;
     for (int kind = 0; kind <= static_cast<int>(FruitKind::Eleven); ++kind) {
         elements.push_back({FruitPrefab(static_cast<FruitKind>(kind), data.tuning, screenSizeChanged), &box});
@@ -137,8 +129,8 @@ void AddPool(const DesignerData& data, engine::Transform& box, GameEventVector2*
     elements.push_back({CloudPrefab(), nullptr});
     elements.push_back({ParticlePrefab("Particle", "game/effects/particle.png", kSparkCount), nullptr});
     elements.push_back({ParticlePrefab("Particle2", "game/effects/particle2.png", kDropletCount), nullptr});
-    elements.push_back({PlainEffectPrefab("Coin", kParticleSeconds), nullptr});
-    elements.push_back({PlainEffectPrefab("CoinText", kParticleSeconds), nullptr});
+    elements.push_back({CoinPrefab(), &coins.play->GetTransform()});
+    elements.push_back({CoinTextPrefab(), &coins.play->GetTransform()});
     engine::GetScenes().CreateObject("ObjectPool").AddComponent<ObjectPool>(std::move(elements), data.tuning.poolInitialCount);
 }
 
@@ -252,7 +244,8 @@ void BuildInGame(DesignerData& data) {
     auto& timeline = timelineObject.AddComponent<TimelineController>(GameOverSteps(data));
     timelineObject.SetActive(false);
 
-    AddPool(data, box, screenSizeChanged);
+    const CoinLayers coinLayers = BuildCoinLayers();
+    AddPool(data, box, screenSizeChanged, coinLayers);
 
     GameManager::Setup setup;
     setup.fruitSettings = &data.fruits;
@@ -282,7 +275,7 @@ void BuildInGame(DesignerData& data) {
     setup.firstNextFruit = static_cast<ObjectPoolKind>(std::clamp(tuning.firstNextFruit, 0, kDealtKindCount - 1));
     scenes.CreateObject("GameManager").AddComponent<GameManager>(setup);
 
-    BuildHud(data);
+    AddCoinPayout(coinLayers, BuildHud(data));
     engine::Object& letterboxTop = Marker("LetterboxTop", box, {0.0f, tuning.boxTopY + kLetterboxClearance});
     engine::Object& letterboxBottom = Marker("LetterboxBottom", box, {0.0f, tuning.floorY - wall - kLetterboxClearance});
     BuildLetterBox(letterboxTop.GetTransform(), letterboxBottom.GetTransform());

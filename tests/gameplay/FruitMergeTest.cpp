@@ -11,8 +11,6 @@ using orchard::FruitKind;
 
 namespace {
 
-/// Overlap of two fruits placed to touch: within the physics' slop, so they stay put and touching.
-constexpr float kOverlap = 0.004f;
 constexpr int kMaxFramesToMerge = 30;
 constexpr int kMaxFramesForEffects = 600;
 
@@ -21,16 +19,6 @@ FruitKind After(FruitKind kind) { return static_cast<FruitKind>(static_cast<int>
 class FruitMerge : public orchard::testing::InGameFixture {
 protected:
     FruitMerge() { sdk::Vibrator::Device().Reset(); }
-
-    /// Two floating fruits of `kind`, one on top of the other, low in the box; returns the point
-    /// where they touch.
-    engine::Vector2 StackTwo(FruitKind kind) {
-        const float radius = RadiusOf(kind);
-        const float lowerY = Game().BottomY() + radius + 0.5f;
-        FloatFruit(kind, {0.0f, lowerY});
-        FloatFruit(kind, {0.0f, lowerY + 2.0f * radius - kOverlap});
-        return {0.0f, lowerY + radius - kOverlap * 0.5f};
-    }
 
     /// Steps frames until `done` holds; the number of frames it took, or -1.
     int StepUntil(const std::function<bool()>& done) {
@@ -104,8 +92,8 @@ TEST_F(FruitMerge, TwoOfAKindBecomeOneOfTheNextWithItsRewards) {
 
 TEST_F(FruitMerge, ThreeTouchingFruitsMergeOnce) {
     const float radius = RadiusOf(FruitKind::One);
-    const float half = radius - kOverlap * 0.5f;
-    const float apex = std::sqrt(std::pow(2.0f * radius - kOverlap, 2.0f) - half * half);
+    const float half = radius - kTouchOverlap * 0.5f;
+    const float apex = std::sqrt(std::pow(2.0f * radius - kTouchOverlap, 2.0f) - half * half);
     FloatFruit(FruitKind::One, {-half, 0.0f});
     FloatFruit(FruitKind::One, {half, 0.0f});
     FloatFruit(FruitKind::One, {0.0f, apex});
@@ -138,7 +126,7 @@ TEST_F(FruitMerge, PlacedFruitsWaitATenthOfASecondOfGameTimeBeforeMerging) {
 TEST_F(FruitMerge, MergedFruitWaitsATenthOfASecondBeforeMergingAgain) {
     // Two Ones side by side, and a Two floating just below the point where their merge puts the
     // new Two, so the two Twos touch from the moment it appears and its weight keeps them so.
-    const float half = RadiusOf(FruitKind::One) - kOverlap * 0.5f;
+    const float half = RadiusOf(FruitKind::One) - kTouchOverlap * 0.5f;
     FloatFruit(FruitKind::One, {-half, 0.0f});
     FloatFruit(FruitKind::One, {half, 0.0f});
     FloatFruit(FruitKind::Two, {0.0f, -RadiusOf(FruitKind::Two) * 1.8f});

@@ -80,6 +80,19 @@ protected:
     /// The world radius of a fruit of `kind`.
     [[nodiscard]] float RadiusOf(FruitKind kind) const { return data.fruits.DataOf(kind).Radius * 0.61f; }
 
+    /// Overlap of two fruits placed to touch: within the physics' slop, so they stay put and touching.
+    static constexpr float kTouchOverlap = 0.004f;
+
+    /// Two floating fruits of `kind`, one on top of the other, low in the box; returns the point
+    /// where they touch.
+    engine::Vector2 StackTwo(FruitKind kind) {
+        const float radius = RadiusOf(kind);
+        const float lowerY = Game().BottomY() + radius + 0.5f;
+        FloatFruit(kind, {0.0f, lowerY});
+        FloatFruit(kind, {0.0f, lowerY + 2.0f * radius - kTouchOverlap});
+        return {0.0f, lowerY + radius - kTouchOverlap * 0.5f};
+    }
+
     /// A finger that aims at world x on the drop height, then lets go: the player's drop.
     void TapAt(float worldX) {
         const engine::Vector2 point = ScreenOf({worldX, Game().DropY()});
