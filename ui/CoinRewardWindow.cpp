@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/log/Log.h"
 #include "framework/Variables.h"
+#include "gameplay/CoinPayout.h"
 #include "gameplay/GameManager.h"
 
 namespace orchard {
@@ -34,17 +35,19 @@ void CoinRewardWindow::Refresh(std::int64_t now) {
     if (claimsLeft_->Value() < kClaims && RemainingTicks(now) == 0) claimsLeft_->SetValue(kClaims);
 }
 
-void CoinRewardWindow::Grant(std::int64_t now) {
+void CoinRewardWindow::Grant(std::int64_t now, engine::Vector2 from) {
     GameManager* game = GameManager::Instance();
+    CoinPayout* payout = CoinPayout::Instance();
     const std::int32_t left = claimsLeft_->Value();
-    if (game == nullptr || left <= 0) {
+    if (game == nullptr || payout == nullptr || left <= 0) {
         engine::Log::Warning("A coin reward was granted with {0} claims left and {1}; nothing is paid", left,
-                             game ? "a game running" : "no game running");
+                             game && payout ? "a game running" : "no game running");
         return;
     }
     if (left == kClaims) windowStart_->SetValue(now);
     claimsLeft_->SetValue(left - 1);
-    game->IncreaseCoin(kCoinsPerClaim);
+    payout->PayCoins(kCoinsPerClaim, from);
+    // The counter behind the popup catches up at once rather than at the next coin's arrival.
     game->SetPreviousCoin();
     ReportCoinRewardToAnalytics();
 }

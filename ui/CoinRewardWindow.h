@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Vector.h"
 #include "ui/UtcClock.h"
 
 namespace orchard {
@@ -29,9 +30,9 @@ public:
     [[nodiscard]] std::int64_t RemainingTicks(std::int64_t now) const;
     /// Gives every claim back once the window is over.
     void Refresh(std::int64_t now);
-    /// Uses one claim for a granted reward and pays its coins; a reward with no claim left to use
-    /// pays nothing.
-    void Grant(std::int64_t now);
+    /// Uses one claim for a granted reward and pays its coins, which rise from `from` (a screen
+    /// point); a reward with no claim left to use pays nothing.
+    void Grant(std::int64_t now, engine::Vector2 from);
 
 private:
     VariableInt* claimsLeft_;

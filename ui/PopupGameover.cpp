@@ -22,6 +22,7 @@
 #include "settings/AudioManager.h"
 #include "settings/LocalizedString.h"
 #include "ui/PopupManager.h"
+#include "ui/PopupNetworkStatus.h"
 
 namespace orchard {
 
@@ -160,7 +161,8 @@ void PopupGameover::ClaimCoins() {
     // The grant comes from the ad manager, maybe after this popup has gone, so it holds only what
     // lives for the whole run.
     requesting_ = true;
-    const int id = ads->ShowRewardedAd([claims = claims_, clock = setup_.clock]() mutable { claims.Grant(clock()); });
+    const engine::Vector2 from = setup_.coinRewardButton->GetComponent<engine::RectTransform>()->ScreenCentre();
+    const int id = ads->ShowRewardedAd([claims = claims_, clock = setup_.clock, from]() mutable { claims.Grant(clock(), from); });
     requesting_ = false;
     const bool failed = std::ranges::find(failedWhileRequesting_, id) != failedWhileRequesting_.end();
     failedWhileRequesting_.clear();
@@ -182,8 +184,10 @@ void PopupGameover::OnRewardedFailed(int id) {
 }
 
 void PopupGameover::ShowNetworkStatus() {
-    // The network-status popup holds its own pause while it is open; the game's stays as it is.
-    if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup(PopupKind::PopupNetworkStatus);
+    // The network-status popup holds its own pause while it is open; the game's stays as it is,
+    // and its OK must not start a new game under this popup.
+    PopupManager* popups = PopupManager::Instance();
+    if (auto* status = popups ? dynamic_cast<PopupNetworkStatus*>(popups->OpenPopup(PopupKind::PopupNetworkStatus)) : nullptr) status->KeepGame();
 }
 
 void PopupGameover::OnRewardedClosed(int id) {

@@ -29,6 +29,7 @@ void PopupNetworkStatus::OnEnable() {
 }
 
 void PopupNetworkStatus::OnDisable() {
+    keepsGame_ = false;
     setup_.okButton->OnClick().RemoveListener<&PopupNetworkStatus::OkClick>(this);
     Popup::OnDisable();
 }
@@ -37,7 +38,8 @@ void PopupNetworkStatus::OkClick() {
     if (mode_ == kOnlineMode) {
         engine::GetApplication().Quit();
     } else if (mode_ == kOfflineMode) {
-        if (GameManager* game = GameManager::Instance()) game->ResetGame();
+        GameManager* game = GameManager::Instance();
+        if (game != nullptr && !keepsGame_) game->ResetGame();
         Close();
     }
 }

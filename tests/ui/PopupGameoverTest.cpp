@@ -182,14 +182,14 @@ TEST_F(PopupGameoverTest, ClaimsShowWhatIsLeftThenCountDownToTheNextSet) {
     // Three rewards, an hour apart, as the ad manager grants them.
     const std::int32_t coins = Variable<VariableInt>("Coin").Value();
     for (const char* shown : {"2 left today", "1 left today"}) {
-        claims.Grant(now);
+        claims.Grant(now, {270.0f, 480.0f});
         now += kHour;
         harness.StepFrames(1);
         EXPECT_EQ(TextOf("ClaimsLeft"), shown);
     }
-    claims.Grant(now);
+    claims.Grant(now, {270.0f, 480.0f});
     // A grant with no claim left to use pays nothing.
-    claims.Grant(now);
+    claims.Grant(now, {270.0f, 480.0f});
     harness.StepFrames(1);
     EXPECT_EQ(Variable<VariableInt>("Coin").Value(), coins + 3 * CoinRewardWindow::kCoinsPerClaim);
     EXPECT_EQ(Variable<VariableInt>("CoinRewardCount").Value(), 0);

@@ -15,12 +15,19 @@ protected:
     static bool ShowsOnline() { return Shows("PopupNetworkStatus", "Frame/Online"); }
 };
 
-TEST_F(PopupNetworkStatusTest, OkStartsANewGame) {
+TEST_F(PopupNetworkStatusTest, OkStartsANewGameUnlessTheGameIsKept) {
     harness.StepSeconds(1.0);
     TapAt(0.0f);
     harness.StepSeconds(2.0);
     data.variables.Get<VariableInt>("Score")->SetValue(42);
     ASSERT_FALSE(BoxFruits().empty());
+
+    // After a coin claim's video nothing was lost: OK only closes, and only for that showing.
+    Open<PopupNetworkStatus>(PopupKind::PopupNetworkStatus).KeepGame();
+    TapOn(Ok());
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(BoxFruits().empty());
+    EXPECT_EQ(data.variables.Get<VariableInt>("Score")->Value(), 42);
 
     Open<PopupNetworkStatus>(PopupKind::PopupNetworkStatus);
     EXPECT_TRUE(ShowsOffline());
