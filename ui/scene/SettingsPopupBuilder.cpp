@@ -17,17 +17,15 @@
 #include "ui/PopupContainer.h"
 #include "ui/PopupSettings.h"
 #include "ui/SettingSwitch.h"
+#include "ui/scene/PopupFrameBuilder.h"
 #include "ui/scene/UiBuilder.h"
 
 namespace orchard {
 
 namespace {
 
-constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr engine::Color kInk{0.42f, 0.24f, 0.1f, 1.0f};
-constexpr engine::Color kRibbonOutline{0.55f, 0.16f, 0.08f, 1.0f};
 constexpr engine::Color kGreenOutline{0.1f, 0.35f, 0.1f, 1.0f};
-constexpr engine::Vector4 kFrameBorder{80.0f, 80.0f, 80.0f, 80.0f};
 constexpr engine::Vector4 kRowBorder{40.0f, 40.0f, 40.0f, 40.0f};
 constexpr engine::Vector4 kListBorder{40.0f, 40.0f, 40.0f, 40.0f};
 // The field's right edge is the cap that holds the arrow.
@@ -143,16 +141,8 @@ engine::Button& AddRoundButton(const char* name, engine::Transform& actions, flo
 void BuildSettingsPopup(engine::Transform& parent, PopupContainer& container, DesignerData& data) {
     const GoogleSheetTable* table = data.texts.Table("game");
     auto& language = *data.variables.Get<VariableLanguage>("Language");
-    engine::RectTransform& root = AddElement("PopupSettings", parent, Placement::Fill());
-    AddImage("Dim", root.GetTransform(), Placement::Fill(-400.0f), UiSprite("ui/common/white.png"), kDim);
-    engine::Image& frameImage = AddImage("Frame", root.GetTransform(), Placement::At({0.5f, 0.5f}, {0.0f, -20.0f}, {kFrameWidth, kFrameHeight}),
-                                         UiSprite("ui/popup/frame.png", kFrameBorder));
-    engine::Transform& frame = frameImage.GetTransform();
-
-    engine::Image& ribbon = AddImage("Ribbon", frame, Placement::At(kTop, {0.0f, 60.0f}, {680.0f, 180.0f}), UiSprite("ui/popup/title_ribbon.png"));
-    ribbon.SetRaycastTarget(false);
-    AddLabel("Title", ribbon.GetTransform(), {{0.2f, 0.3f}, {0.8f, 0.85f}, {0.5f, 0.5f}, {}, {}}, table, "{settings_title}", 68.0f, engine::Color::White())
-        .SetOutline(kRibbonOutline, 4.0f);
+    const PopupFrame popupFrame = AddPopupFrame("PopupSettings", parent, {kFrameWidth, kFrameHeight}, table, "{settings_title}");
+    engine::Transform& frame = *popupFrame.frame;
 
     PopupSettings::Setup setup;
     setup.language = &language;
@@ -182,10 +172,10 @@ void BuildSettingsPopup(engine::Transform& parent, PopupContainer& container, De
     setup.shareSubjectID = "{share_subject}";
     setup.shareUrlID = "{share_url}";
 
-    auto& popup = root.GetObject().AddComponent<PopupSettings>(std::move(setup));
+    auto& popup = popupFrame.root->GetObject().AddComponent<PopupSettings>(std::move(setup));
     names.Dropdown()->OnValueChanged().AddListener<&PopupSettings::OnDropdownSelectedChange>(&popup);
     container.SetPopup(PopupKind::PopupSettings, popup);
-    root.GetObject().SetActive(false);
+    popupFrame.root->GetObject().SetActive(false);
 }
 
 }  // namespace orchard
