@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/store/KeyValueStore.h"
-#include "gameplay/GameData.h"
+#include "settings/AudioManager.h"
 #include "tests/gameplay/LastChanceFixture.h"
 
 namespace orchard::testing {
@@ -37,9 +35,11 @@ TEST_F(LastChance, TheTappedFruitWhitensShrinksAndGivesWayToTheSmallestKindThatF
     ASSERT_TRUE(IsOpen(PopupKind::PopupLastChance));
     WatchToThePick();
     const engine::Vector3 at = picked.GetTransform().LocalPosition();
+    const int sounds = AudioManager::Instance()->PlayCount("degeneration");
     TapBoxAt(at.XY());
     EXPECT_FALSE(Game().DuringLastChance());
     EXPECT_FALSE(picked.Collider().Enabled());
+    EXPECT_EQ(AudioManager::Instance()->PlayCount("degeneration"), sounds + 1);
 
     harness.StepSeconds(0.4);
     EXPECT_NEAR(Whiteness(picked), 0.4f, 0.05f);
