@@ -18,6 +18,11 @@ void TimelineController::Play() {
     StartTask(Co_Play());
 }
 
+void TimelineController::Stop() {
+    StopAllTasks();
+    playing_ = false;
+}
+
 engine::Task TimelineController::Co_Play() {
     playing_ = true;
     const double start = engine::GetTime().UnscaledTime();

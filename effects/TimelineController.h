@@ -25,6 +25,8 @@ public:
     explicit TimelineController(std::vector<Step> steps);
 
     void Play();
+    /// Ends the sequence where it is; the steps not yet run never run.
+    void Stop();
     [[nodiscard]] bool IsPlaying() const { return playing_; }
     [[nodiscard]] const std::vector<Step>& Steps() const { return steps_; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -100,6 +101,13 @@ public:
     [[nodiscard]] engine::SpriteRenderer& Body() const { return *parts_.body; }
     [[nodiscard]] engine::SpriteRenderer& Face() const { return *parts_.face; }
 
+    // The last chance, on unscaled time: the game is paused throughout.
+    /// Turns the fruit white over `duration` seconds, calling `interrupt` once `interruptSecond` have
+    /// passed, then shrinks it to the smallest kind's size and calls `callback` with it.
+    void Degeneration(float duration, std::function<void(Fruit&)> callback, std::function<void()> interrupt, float interruptSecond);
+    /// Fades the fruit in from invisible over a second, then calls `callback`.
+    void FadeIn(std::function<void()> callback);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -131,6 +139,9 @@ private:
     engine::Task Co_PopIn();
     engine::Task Co_NoMerge();
     engine::Task Co_Coin(int count, engine::Vector2 screenPoint);
+    engine::Task Co_Degeneration();
+    engine::Task Co_Shrink();
+    engine::Task Co_FadeIn();
 
     static inline std::vector<Fruit*> activatedFruits_;
     static inline engine::InstanceRegistry<Fruit, ObjectId> fruits_{128};
@@ -150,6 +161,11 @@ private:
     bool deadlineFlag_ = false;
     bool toRed_ = true;
     bool isEyesClosed_ = false;
+    float degenDuration_ = 0.0f;
+    float interruptSecond_ = 0.0f;
+    std::function<void(Fruit&)> degenCallback_;
+    std::function<void()> interrupt_;
+    std::function<void()> fadeInCallback_;
 };
 
 }  // namespace orchard

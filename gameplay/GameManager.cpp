@@ -13,6 +13,7 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/Saturating.h"
@@ -24,13 +25,31 @@
 #include "online/ShareManager.h"
 #include "sdk/vibration/Vibrator.h"
 #include "settings/AudioManager.h"
+#include "ui/LetterBox.h"
 #include "ui/PopupManager.h"
 
 namespace orchard {
 
-GameManager::GameManager(const Setup& setup) : setup_(setup), nextFruitKind_(setup.firstNextFruit) {}
+GameManager::GameManager(const Setup& setup)
+    : setup_(setup), nextFruitKind_(setup.firstNextFruit), showRewardedAd_([](std::function<void()> rewarded) {
+          return AdManager::Instance()->ShowRewardedAd(std::move(rewarded));
+      }) {}
 
 void GameManager::OnSingletonAwake() { engine::GetTime().SetTargetFrameRate(kFramesPerSecond); }
+
+void GameManager::OnEnable() {
+    if (AdManager* ads = AdManager::Instance()) {
+        ads->OnRewardedClosed().AddListener<&GameManager::OnRewardedClosed>(this);
+        ads->OnRewardedFailed().AddListener<&GameManager::OnRewardedFailed>(this);
+    }
+}
+
+void GameManager::OnDisable() {
+    if (AdManager* ads = AdManager::Instance()) {
+        ads->OnRewardedClosed().RemoveListener<&GameManager::OnRewardedClosed>(this);
+        ads->OnRewardedFailed().RemoveListener<&GameManager::OnRewardedFailed>(this);
+    }
+}
 
 float GameManager::DropY() const { return setup_.dropline->Position().y; }
 float GameManager::DropLeftX() const { return setup_.dropLeft->Position().x; }
@@ -42,6 +61,7 @@ float GameManager::AimStepNearest(float x) { return std::round(x * kAimStepsPerU
 void GameManager::Start() {
     lastDropPosition_ = {lastPosition_.x, DropY(), 0.0f};
     mainCamera_ = engine::Camera::Main();
+    letterBox_ = engine::GetScenes().FindComponent<LetterBox>();
     reloadFlag_ = true;
     if (setup_.line) setup_.line->GetObject().SetActive(false);
     for (Tween* doge : setup_.doges) {
@@ -114,13 +134,19 @@ void GameManager::HandleInput() {
     const engine::UiSystem& ui = engine::GetUi();
     if (ui.IsPointerOverUi() || ui.SelectedObject() != nullptr) return;
     const engine::Touch& touch = input.GetTouch(0);
+    if (duringLastChance_) {
+        if (touch.phase == engine::TouchPhase::Ended) PickFruitToReplace(touch.position);
+        return;
+    }
+    // The rest of the last chance runs paused, and a touch then must neither aim nor drop.
+    if (lastChanceSequenceFlag_) return;
     switch (touch.phase) {
         case engine::TouchPhase::Began:
         case engine::TouchPhase::Moved:
-            if (!duringLastChance_) Aim(touch.position);
+            Aim(touch.position);
             break;
         case engine::TouchPhase::Ended:
-            if (!duringLastChance_) Drop();
+            Drop();
             break;
         case engine::TouchPhase::Stationary:
         case engine::TouchPhase::Canceled:
@@ -224,6 +250,8 @@ void GameManager::ForceResume() {
 }
 
 void GameManager::ResetGame() {
+    AbandonLastChance();
+    AbandonGameOver();
     reloadFlag_ = true;
     isLastChanceUsed_ = false;
     setup_.score->SetValue(0);

@@ -5,12 +5,15 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Color.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Singleton.h"
 #include "gameplay/AutosaveTimer.h"
+#include "gameplay/FruitKind.h"
 #include "gameplay/ObjectPoolKind.h"
+#include "gameplay/RewardedAdRequest.h"
 
 namespace engine {
 class Camera;
@@ -26,6 +29,7 @@ class Deadline;
 class DottedLine;
 class Fruit;
 class FruitSettings;
+class LetterBox;
 struct BoxLimits;
 struct GameData;
 class ObjectShaker;
@@ -171,6 +175,15 @@ public:
     /// Starts a new game: empties the box, zeroes the score, offers an interstitial, saves.
     void ResetGame();
 
+    /// The last-chance offer was taken: the game stays paused through the whole sequence, the
+    /// chance of this game is spent, and a rewarded ad is asked for. Only its reward starts the
+    /// sequence (the letterbox, then the player's pick of a fruit to replace).
+    void ActivateLastChance();
+    /// Asks for a rewarded ad with the callback that grants its reward, and returns the request's id.
+    using RewardedAdShow = std::function<int(std::function<void()> rewarded)>;
+    /// The ad manager shows the last chance's ad; a test stands in for the ad network here.
+    void SetRewardedAdShow(RewardedAdShow show) { showRewardedAd_ = std::move(show); }
+
     /// Vibrates for `milliseconds` when the vibration switch is on.
     void Vibrate(std::int64_t milliseconds);
     /// The box's rectangle on the screen, in pixels from the lower-left.
@@ -209,6 +222,8 @@ public:
 
 protected:
     void OnSingletonAwake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
@@ -235,6 +250,29 @@ private:
     [[nodiscard]] bool IsReturnedToHand(const Fruit& fruit) const;
     /// Every fruit in play but the held one and one a restore hands back.
     [[nodiscard]] bool IsKeptBySave(const Fruit& fruit) const;
+    /// The kind a save writes: a fruit being replaced is saved as what replaces it.
+    [[nodiscard]] FruitKind SavedKind(const Fruit& fruit) const;
+
+    // The last chance (GameManagerLastChance.cpp).
+    void OnRewardedClosed(int id);
+    void OnRewardedFailed(int id);
+    void GrantLastChance(int ticket);
+    void OnLetterboxIn();
+    void OnLetterboxOut();
+    /// The ad closed without its reward: the offer counts as declined.
+    void DeclineLastChance();
+    /// The ad could not be shown: the chance is spent and the network-status popup explains.
+    void FailLastChance();
+    void ReleaseLastChancePause();
+    void PickFruitToReplace(engine::Vector2 screenPosition);
+    void ReplacePickedFruit();
+    void OnPickedFruitShrunk(Fruit& fruit);
+    void OnReplacementShown();
+    /// A new game starts in the middle of the sequence: nothing of it may reach the new game.
+    void AbandonLastChance();
+    /// Stops a game over still playing out, and gives back the pause it took.
+    void AbandonGameOver();
+    engine::Task Co_AwaitLateReward(int ticket);
 
     Setup setup_;
     engine::Camera* mainCamera_ = nullptr;
@@ -257,6 +295,15 @@ private:
     bool isLastChanceUsed_ = false;
     bool duringLastChance_ = false;
     bool lastChanceSequenceFlag_ = false;
+    bool lastChanceRewarded_ = false;
+    bool lastChancePauseHeld_ = false;
+    /// Tells this sequence's reward apart from one of an abandoned sequence.
+    int lastChanceTicket_ = 0;
+    RewardedAdRequest lastChanceAd_;
+    RewardedAdShow showRewardedAd_;
+    LetterBox* letterBox_ = nullptr;
+    Fruit* pickedFruit_ = nullptr;
+    Fruit* replacementFruit_ = nullptr;
     bool firstFrameDone_ = false;
     PlayStats stats_;
     engine::Event<int> onNextFruitChanged_;

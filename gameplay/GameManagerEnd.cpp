@@ -51,6 +51,14 @@ void GameManager::GameOver() {
     if (setup_.gameoverTimeline) setup_.gameoverTimeline->Play();
 }
 
+void GameManager::AbandonGameOver() {
+    if (setup_.gameoverTimeline == nullptr || !setup_.gameoverTimeline->IsPlaying()) return;
+    // A new game asked for while the game over plays out (the settings' retry) must not have the
+    // game-over popup open over it, nor keep the pause the game over took until that popup opened.
+    setup_.gameoverTimeline->Stop();
+    Resume();
+}
+
 void GameManager::EndGame() {
     ++stats_.games;
     if (AdManager* ads = AdManager::Instance()) ads->HideBannerAd();

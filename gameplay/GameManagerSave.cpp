@@ -79,7 +79,7 @@ void GameManager::Save() {
             ++lost;
             continue;
         }
-        data.Fruits->push_back({static_cast<std::int32_t>(fruit->Kind()), position.x, position.y, position.z, NormalizedDegrees(rotation.x),
+        data.Fruits->push_back({static_cast<std::int32_t>(SavedKind(*fruit)), position.x, position.y, position.z, NormalizedDegrees(rotation.x),
                                 NormalizedDegrees(rotation.y), NormalizedDegrees(rotation.z)});
     }
     if (lost > 0) engine::Log::Warning("{0} fruits have no finite position or turn; the save leaves them out", lost);
@@ -93,7 +93,16 @@ bool GameManager::IsReturnedToHand(const Fruit& fruit) const {
     return curFruit_ == nullptr && &fruit == fallingFruit_ && setup_.deadline->IsAbove(fruit);
 }
 
-bool GameManager::IsKeptBySave(const Fruit& fruit) const { return &fruit != curFruit_ && !IsReturnedToHand(fruit); }
+bool GameManager::IsKeptBySave(const Fruit& fruit) const {
+    return &fruit != curFruit_ && &fruit != replacementFruit_ && !IsReturnedToHand(fruit);
+}
+
+FruitKind GameManager::SavedKind(const Fruit& fruit) const {
+    // From the tap on, the picked fruit is as good as the smallest kind that replaces it. Saved as
+    // that kind, with the replacement left out while both are there, a restore at any moment of the
+    // sequence gives the box the sequence leaves, never the picked fruit again.
+    return &fruit == pickedFruit_ ? FruitKind::One : fruit.Kind();
+}
 
 engine::Vector3 GameManager::SavedPosition(const Fruit& fruit) const {
     engine::Vector3 position = fruit.GetTransform().LocalPosition();
@@ -113,7 +122,7 @@ bool GameManager::IsRestorable() const {
     // moment older, loses the player far less than writing one that loses the whole game.
     for (const Fruit* fruit : Fruit::ActivatedFruits()) {
         if (!IsKeptBySave(*fruit)) continue;
-        if (setup_.deadline->IsAbove(SavedPosition(*fruit).y, fruit->GetTransform().LocalScale().y)) return false;
+        if (setup_.deadline->IsAbove(SavedPosition(*fruit).y, Fruit::ComputeScale(SavedKind(*fruit)))) return false;
     }
     return true;
 }

@@ -34,6 +34,7 @@ void LetterBox::LetterboxIn(float duration, std::optional<engine::Listener<>> ca
     duration_ = duration;
     if (callback) inCallback_.AddListener(*callback);
     inFlag_ = true;
+    if (setup_.hint) setup_.hint->SetActive(true);
 }
 
 void LetterBox::LetterboxOut(float duration, std::optional<engine::Listener<>> callback) {
@@ -48,8 +49,9 @@ void LetterBox::Update() {
     if (game == nullptr || game->IsApplicationBackground() || !game->LastChanceSequenceFlag()) return;
     if (inFlag_) {
         if (Advance(inTick_, in_, inCallback_)) inFlag_ = false;
-    } else if (outFlag_) {
-        if (Advance(outTick_, out_, outCallback_)) outFlag_ = false;
+    } else if (outFlag_ && Advance(outTick_, out_, outCallback_)) {
+        outFlag_ = false;
+        if (setup_.hint) setup_.hint->SetActive(false);
     }
 }
 

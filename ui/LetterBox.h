@@ -16,7 +16,8 @@ namespace orchard {
 /// Two bars that frame the box during the last chance: one slides down from above the screen to
 /// a marker over the box, one up from below to a marker under it, and both slide away again.
 /// Slides count real time, since the game is paused meanwhile, and wait while the application
-/// is in the background or the last-chance sequence is not running.
+/// is in the background or the last-chance sequence is not running. The hint to the player shows
+/// from a slide in until the bars are out again.
 class LetterBox : public engine::Component {
 public:
     /// Where the bars rest off screen, in canvas units.
@@ -28,6 +29,8 @@ public:
         engine::RectTransform* bottomPanel = nullptr;
         engine::Transform* topTarget = nullptr;
         engine::Transform* bottomTarget = nullptr;
+        /// Hidden while the bars are out, so that a game that never shows it never loads a font.
+        engine::Object* hint = nullptr;
     };
 
     explicit LetterBox(const Setup& setup) : setup_(setup) {}

@@ -278,7 +278,7 @@ void BuildInGame(DesignerData& data) {
     AddCoinPayout(coinLayers, BuildHud(data));
     engine::Object& letterboxTop = Marker("LetterboxTop", box, {0.0f, tuning.boxTopY + kLetterboxClearance});
     engine::Object& letterboxBottom = Marker("LetterboxBottom", box, {0.0f, tuning.floorY - wall - kLetterboxClearance});
-    BuildLetterBox(letterboxTop.GetTransform(), letterboxBottom.GetTransform());
+    BuildLetterBox(letterboxTop.GetTransform(), letterboxBottom.GetTransform(), data.texts.Table("game"));
     BuildPopups(data);
 }
 

@@ -6,10 +6,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "ui/LetterBox.h"
 #include "ui/PopupContainer.h"
 #include "ui/PopupKind.h"
 #include "ui/scene/GameoverPopupBuilder.h"
+#include "ui/scene/LastChancePopupBuilder.h"
 #include "ui/scene/MessagePopupBuilders.h"
 #include "ui/scene/SettingsPopupBuilder.h"
 #include "ui/scene/UiBuilder.h"
@@ -21,6 +23,11 @@ namespace {
 constexpr int kLetterBoxOrder = 50;
 constexpr int kPopupOrder = 100;
 constexpr float kBarHeight = 760.0f;
+constexpr float kHintTop = 40.0f;
+constexpr float kHintHeight = 120.0f;
+constexpr float kHintInset = 60.0f;
+constexpr engine::Color kHintColor{1.0f, 0.95f, 0.8f, 1.0f};
+constexpr engine::Color kHintOutline{0.45f, 0.28f, 0.05f, 1.0f};
 
 /// A bar across the screen whose edge at `pivotY` stops at the marker.
 engine::RectTransform& AddBar(const char* name, engine::Transform& parent, float pivotY, float restY, bool flipped) {
@@ -36,11 +43,18 @@ engine::RectTransform& AddBar(const char* name, engine::Transform& parent, float
 
 }  // namespace
 
-void BuildLetterBox(engine::Transform& topTarget, engine::Transform& bottomTarget) {
+void BuildLetterBox(engine::Transform& topTarget, engine::Transform& bottomTarget, const GoogleSheetTable* table) {
     engine::Canvas& canvas = AddCanvas("LetterBox", kLetterBoxOrder);
     LetterBox::Setup setup;
     setup.topPanel = &AddBar("TopBar", canvas.GetTransform(), 0.0f, LetterBox::kTopRestY, true);
     setup.bottomPanel = &AddBar("BottomBar", canvas.GetTransform(), 1.0f, LetterBox::kBottomRestY, false);
+    // Just under the box, by the thumb that is to pick the fruit.
+    engine::Text& hint = AddLabel("Hint", setup.bottomPanel->GetTransform(),
+                                  {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kHintTop}, {-2.0f * kHintInset, kHintHeight}}, table,
+                                  "{lastchance_tap_fruit}", 64.0f, kHintColor);
+    hint.SetOutline(kHintOutline, 4.0f);
+    setup.hint = &hint.GetObject();
+    hint.GetObject().SetActive(false);
     setup.topTarget = &topTarget;
     setup.bottomTarget = &bottomTarget;
     canvas.GetObject().AddComponent<LetterBox>(setup);
@@ -53,6 +67,7 @@ void BuildPopups(DesignerData& data) {
     BuildSettingsPopup(canvas.GetTransform(), container, data);
     // The messages open over the game-over popup (the review prompt, a failed coin claim).
     BuildGameoverPopup(canvas.GetTransform(), container, data);
+    BuildLastChancePopup(canvas.GetTransform(), container, data);
     BuildReviewPopup(canvas.GetTransform(), container, data);
     BuildNetworkStatusPopup(canvas.GetTransform(), container, data);
     BuildAlertPopup(canvas.GetTransform(), container, data);
