@@ -46,7 +46,10 @@ Landing LandingAt(float x, float radius, float floorY, const Fruit* held) {
 
 }  // namespace
 
-void Autoplayer::Start() { StartTask(Co_Play()); }
+void Autoplayer::Start() {
+    StartTask(Co_Play());
+    StartTask(Co_Answer());
+}
 
 float Autoplayer::ChooseDropX(const GameManager& game) {
     const Fruit* held = game.CurrentFruit();
@@ -77,17 +80,6 @@ float Autoplayer::ChooseDropX(const GameManager& game) {
     return bestX;
 }
 
-bool Autoplayer::StartOverAfterLoss(GameManager& game) {
-    const int losses = game.Stats().losses;
-    if (losses == lossesSeen_) return false;
-    // A new game controller counts from 0 again.
-    const bool lost = losses > lossesSeen_;
-    lossesSeen_ = losses;
-    if (!lost || PopupManager::IsOpenPopup()) return false;
-    game.ResetGame();
-    return true;
-}
-
 engine::Task Autoplayer::Co_Play() {
     engine::Input& input = engine::GetInput();
     for (;;) {
@@ -95,7 +87,7 @@ engine::Task Autoplayer::Co_Play() {
         GameManager* game = GameManager::Instance();
         const engine::Camera* camera = engine::Camera::Main();
         if (game == nullptr || camera == nullptr) continue;
-        if (StartOverAfterLoss(*game) || game->CurrentFruit() == nullptr) continue;
+        if (game->CurrentFruit() == nullptr || PopupManager::IsOpenPopup() || game->DuringLastChance()) continue;
         const float targetX = ChooseDropX(*game);
         // From a step too, so every point of the slide lies apart from the last one on the screen
         // and arrives as a move.
@@ -105,6 +97,7 @@ engine::Task Autoplayer::Co_Play() {
             const engine::Vector3 point = camera->WorldToScreenPoint({x, y, 0.0f});
             return engine::Vector2{point.x, point.y};
         };
+        fingerDown_ = true;
         input.PressFinger(kFingerId, screen(startX));
         for (int frame = 1; frame < kSlideFrames; ++frame) {
             co_await engine::NextFrame();
@@ -115,6 +108,20 @@ engine::Task Autoplayer::Co_Play() {
         input.MoveFinger(kFingerId, screen(targetX));
         co_await engine::NextFrame();
         input.ReleaseFinger(kFingerId, screen(targetX));
+        fingerDown_ = false;
+    }
+}
+
+engine::Task Autoplayer::Co_Answer() {
+    engine::Input& input = engine::GetInput();
+    for (;;) {
+        co_await engine::WaitUnscaledSeconds(random_.Range(kShortestThought, kLongestThought));
+        if (fingerDown_) continue;
+        const std::optional<engine::Vector2> tap = answers_.Choose(random_, GameManager::Instance());
+        if (!tap) continue;
+        input.PressFinger(kFingerId, *tap);
+        co_await engine::NextFrame();
+        input.ReleaseFinger(kFingerId, *tap);
     }
 }
 

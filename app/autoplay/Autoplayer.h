@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "app/autoplay/PopupAnswers.h"
 #include "engine/core/Random.h"
 
 namespace engine {
@@ -16,8 +17,9 @@ class GameManager;
 /// then touches the screen, slides to that spot and lets go, pausing between drops like a
 /// person would. It plays only through injected touches, as a finger would. It aims at the
 /// game's aim steps, which a touch reaches however the screen's pixels round it, so a seed plays
-/// the same game at every screen size. A lost game that no popup offers a way on from is started
-/// over, as a player would from the game-over screen, so long runs cross many games.
+/// the same game at every screen size. What the game asks it (the last chance, the game over,
+/// its messages) it answers by tapping, on real time as the game is paused meanwhile
+/// (`PopupAnswers`), so long runs play many whole games.
 class Autoplayer : public engine::Component {
 public:
     static constexpr float kShortestThought = 0.5f;
@@ -33,13 +35,14 @@ protected:
 
 private:
     engine::Task Co_Play();
+    engine::Task Co_Answer();
     /// The world x, an aim step, where the held fruit should be dropped.
     [[nodiscard]] float ChooseDropX(const GameManager& game);
-    /// Starts a new game when one was lost since the last look; whether it did.
-    bool StartOverAfterLoss(GameManager& game);
 
     engine::Random random_;
-    int lossesSeen_ = 0;
+    PopupAnswers answers_;
+    // A drop's slide holds the finger; an answer waits for it to come up.
+    bool fingerDown_ = false;
 };
 
 }  // namespace orchard

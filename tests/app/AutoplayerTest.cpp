@@ -68,4 +68,14 @@ TEST(Autoplayer, PlaysTheSameGameWhetherEveryFrameIsDrawnOrNone) {
     EXPECT_EQ(PlayedGame({540, 960}, kDrawnSeconds, true).dump(), undrawn.dump());
 }
 
+// The player answers what a lost game asks (the last chance, the game over and its messages), so
+// a long run plays one whole game after another and none is left paused.
+TEST(Autoplayer, PlaysWholeGamesThroughTheirPopups) {
+    constexpr double kLongRunSeconds = 600.0;
+    const nlohmann::json run = PlayedGame({540, 960}, kLongRunSeconds);
+    EXPECT_GE(run["games"].get<int>(), 2);
+    EXPECT_GE(run["losses"].get<int>(), run["games"].get<int>());
+    EXPECT_GE(run["drops"].get<int>(), 300) << "play went on after each game";
+}
+
 }  // namespace
