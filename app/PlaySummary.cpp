@@ -21,6 +21,7 @@ void AddPlayFigures(RunSummary& summary) {
     summary.Set("largest_kind", largest);
     summary.Set("losses", game->Stats().losses);
     summary.Set("games", game->Stats().games);
+    summary.Set("last_chances", game->Stats().lastChances);
     summary.Set("coins", game->Coin().Value());
 }
 

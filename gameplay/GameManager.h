@@ -45,6 +45,8 @@ struct PlayStats {
     int losses = 0;
     /// Games that ended, their score reported and the box emptied.
     int games = 0;
+    /// Last chances granted: the rewarded ad watched to its end.
+    int lastChances = 0;
     int largestKind = -1;
 };
 

@@ -65,6 +65,7 @@ void GameManager::GrantLastChance(int ticket) {
     // A reward for an abandoned sequence, or one that came after its ad was given up on, grants nothing.
     if (ticket != lastChanceTicket_ || !lastChanceSequenceFlag_ || lastChanceRewarded_) return;
     lastChanceRewarded_ = true;
+    ++stats_.lastChances;
     engine::Log::Info("The last chance was rewarded");
     if (letterBox_) {
         letterBox_->LetterboxIn(kLetterboxSeconds, engine::Listener<>::Of<&GameManager::OnLetterboxIn>(this));
