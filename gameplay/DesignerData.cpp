@@ -74,6 +74,7 @@ void DesignerData::Load() {
     audio.sound = variables.Get<VariableBool>("Sound");
     if (auto root = ReadDataFile("fonts.json")) ReadFontList(*root, "fonts.json", fonts);
     texts.AddTable(ReadGameTexts());
+    if (auto root = ReadDataFile("ads.json")) adSetting.Load(*root, "ads.json");
     settings = SettingsOf(variables, fruits);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdSetting.h"
 #include "framework/GameEventRegistry.h"
 #include "framework/VariableRegistry.h"
 #include "gameplay/DesignerLists.h"
@@ -13,6 +14,7 @@
 #include "settings/FontManager.h"
 #include "settings/GoogleSheetCollection.h"
 #include "settings/SettingManager.h"
+#include "sdk/mediation/AdFill.h"
 
 namespace orchard {
 
@@ -32,6 +34,10 @@ struct DesignerData {
     /// The variables the settings store keeps, the skins' ownership among them.
     SettingManager::Setup settings;
     CloudData cloudData;
+    /// The accounts of the ad and analytics services, from `ads.json`.
+    AdSetting adSetting;
+    /// How the desktop's stand-in ad network answers this run (`--ads`); not designer data.
+    sdk::AdFill adFillForRun = sdk::AdFill::Fill;
     /// The text tables: "game", from `localization/game.csv`.
     GoogleSheetCollection texts;
 
