@@ -191,6 +191,8 @@ private:
     bool isFirstLoad_ = true;
     bool isRewardFirstLoad_ = true;
     bool isInterLoaded_ = false;
+    /// A banner was made and not destroyed since; only such a banner can be shown.
+    bool hasBanner_ = false;
     bool isBannerOn_ = false;
     /// Real time of the last interstitial attempt or close; the cooldown counts from it.
     double lastInterstitialTime_ = 0.0;

@@ -31,6 +31,7 @@ void AdManager::RequestBanner() {
 }
 
 void AdManager::CreateBannerAd() {
+    hasBanner_ = true;
     mediation_->Banner().Create(units_.banner, sdk::BannerPosition::BottomCenter);
     mediation_->Banner().SetBackgroundColor(units_.banner, engine::Color::White());
 }
@@ -38,7 +39,7 @@ void AdManager::CreateBannerAd() {
 void AdManager::OnBannerLoaded(const std::string&, const sdk::AdInfo&) { ShowBannerAd(); }
 
 void AdManager::ShowBannerAd() {
-    if (FreeAds() || mediation_ == nullptr || !mediation_->IsInitialized() || isBannerOn_) return;
+    if (FreeAds() || mediation_ == nullptr || !mediation_->IsInitialized() || !hasBanner_ || isBannerOn_) return;
     isBannerOn_ = true;
     mediation_->Banner().Show(units_.banner);
 }
@@ -50,6 +51,7 @@ void AdManager::HideBannerAd() {
 
 void AdManager::DestroyBannerAd() {
     isBannerOn_ = false;
+    hasBanner_ = false;
     if (mediation_ != nullptr) mediation_->Banner().Destroy(units_.banner);
 }
 

@@ -44,10 +44,10 @@ bool AdScene::TapClose() {
     return true;
 }
 
-std::vector<nlohmann::json> AdScene::Records(const char* outbox) const {
-    std::vector<nlohmann::json> records;
+std::vector<nlohmann::ordered_json> AdScene::Records(const char* outbox) const {
+    std::vector<nlohmann::ordered_json> records;
     std::ifstream file(engine::GetApplication().DataFolder() / outbox);
-    for (std::string line; std::getline(file, line);) records.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(file, line);) records.push_back(nlohmann::ordered_json::parse(line));
     return records;
 }
 

@@ -43,10 +43,26 @@ public:
     /// Taps the full-screen ad's close button as a player does; false when it is not shown.
     bool TapClose();
     /// The records of an outbox file in the data folder, in order.
-    [[nodiscard]] std::vector<nlohmann::json> Records(const char* outbox) const;
+    [[nodiscard]] std::vector<nlohmann::ordered_json> Records(const char* outbox) const;
 
     EngineHarness harness;
     DesignerData data;
 };
+
+/// Adds `subscriber`'s `Handler` to one event of each of the SDK's interstitial, rewarded and
+/// banner units (the event that `pick` gives of each), or removes it again.
+template <auto Handler, typename Subscriber, typename Pick>
+void ListenToEveryKind(sdk::MediationSdk& sdk, Subscriber* subscriber, bool listen, Pick pick) {
+    const auto apply = [&](auto& event) {
+        if (listen) {
+            event.template AddListener<Handler>(subscriber);
+        } else {
+            event.template RemoveListener<Handler>(subscriber);
+        }
+    };
+    apply(pick(sdk.Interstitial()));
+    apply(pick(sdk.Rewarded()));
+    apply(pick(sdk.Banner()));
+}
 
 }  // namespace orchard::testing
