@@ -2,8 +2,8 @@
 
 #include <any>
 #include <functional>
-#include <memory>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 

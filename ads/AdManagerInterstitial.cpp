@@ -10,7 +10,6 @@
 #include "gameplay/scene/InGameScene.h"
 #include "online/Platform.h"
 #include "online/ShareManager.h"
-#include "sdk/bidder/Bidder.h"
 #include "sdk/mediation/MediationSdk.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"

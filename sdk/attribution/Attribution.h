@@ -42,7 +42,6 @@ public:
     /// Sends the event at once; an event without a token is refused with one error line.
     void TrackEvent(const AttributionEvent& event) const;
     void TrackAdRevenue(const AdRevenue& revenue) const;
-    [[nodiscard]] const std::filesystem::path& OutboxFile() const { return outbox_.File(); }
 
 private:
     Outbox outbox_;

@@ -68,12 +68,10 @@ public:
     void SetMediationNetwork(MediationNetwork network) { network_ = network; }
     void EnableTesting(bool testing) { testing_ = testing; }
     void EnableLogging(bool logging) { logging_ = logging; }
-    [[nodiscard]] bool IsTesting() const { return testing_; }
 
     /// Sends a bid; exactly one of the callbacks runs, a frame or more later.
     void RequestBid(const BidRequest& request, std::function<void(const BidResponse&)> onSuccess, std::function<void(const BidError&)> onFailure);
 
-    [[nodiscard]] const Conditions& GetConditions() const { return conditions_; }
     void SetConditions(const Conditions& conditions) { conditions_ = conditions; }
 
 private:

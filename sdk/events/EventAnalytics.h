@@ -28,7 +28,6 @@ public:
 
     /// Sends the event `name` at once; the service takes care of delivery.
     void LogEvent(std::string_view name, std::span<const EventParameter> parameters) const;
-    [[nodiscard]] const std::filesystem::path& OutboxFile() const { return outbox_.File(); }
 
 private:
     Outbox outbox_;

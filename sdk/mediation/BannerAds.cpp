@@ -83,11 +83,6 @@ void BannerAds::SetLocalExtraParameter(const std::string& unitId, const std::str
     units_[unitId].extras.Set(key, std::move(value));
 }
 
-const std::any* BannerAds::LocalExtraParameter(const std::string& unitId, const std::string& key) const {
-    const auto unit = units_.find(unitId);
-    return unit == units_.end() ? nullptr : unit->second.extras.Find(key);
-}
-
 bool BannerAds::IsOnScreen(const std::string& unitId) const { return !unitId.empty() && onScreen_ == unitId; }
 
 void BannerAds::ViewClicked() {

@@ -35,7 +35,6 @@ public:
     /// Takes the banner away; it needs a new Create to come back.
     void Destroy(const std::string& unitId);
     void SetLocalExtraParameter(const std::string& unitId, const std::string& key, std::any value);
-    [[nodiscard]] const std::any* LocalExtraParameter(const std::string& unitId, const std::string& key) const;
     /// Whether the unit's banner is on the screen now.
     [[nodiscard]] bool IsOnScreen(const std::string& unitId) const;
 

@@ -39,7 +39,7 @@ bool FullScreenAds::IsReady(const std::string& unitId) const {
     return unit != units_.end() && unit->second.ready;
 }
 
-void FullScreenAds::Show(const std::string& unitId, const std::string& placement, const std::string&) {
+void FullScreenAds::Show(const std::string& unitId, const std::string& placement) {
     Unit& unit = units_[unitId];
     AdInfo info = unit.ad;
     info.placement = placement;
@@ -72,11 +72,6 @@ void FullScreenAds::FailDisplay(const std::string& unitId, AdErrorCode code, con
 
 void FullScreenAds::SetLocalExtraParameter(const std::string& unitId, const std::string& key, std::any value) {
     units_[unitId].extras.Set(key, std::move(value));
-}
-
-const std::any* FullScreenAds::LocalExtraParameter(const std::string& unitId, const std::string& key) const {
-    const auto unit = units_.find(unitId);
-    return unit == units_.end() ? nullptr : unit->second.extras.Find(key);
 }
 
 void FullScreenAds::ViewClicked(const std::string& unitId, const AdInfo& info) { onClicked_.Invoke(unitId, info); }

@@ -27,11 +27,9 @@ public:
     [[nodiscard]] bool IsReady(const std::string& unitId) const;
     /// Shows the unit's ad over the app, which goes to the background until it closes;
     /// OnAdDisplayed or OnAdDisplayFailed follows.
-    void Show(const std::string& unitId, const std::string& placement = {}, const std::string& customData = {});
+    void Show(const std::string& unitId, const std::string& placement = {});
     /// A value for the unit's next load, such as a bidder's answer; the SDK keeps it as given.
     void SetLocalExtraParameter(const std::string& unitId, const std::string& key, std::any value);
-    /// What the unit holds under `key`; nullptr when nothing.
-    [[nodiscard]] const std::any* LocalExtraParameter(const std::string& unitId, const std::string& key) const;
     [[nodiscard]] AdFormat Format() const { return format_; }
 
     [[nodiscard]] engine::Event<const std::string&, const AdInfo&>& OnAdLoaded() { return onLoaded_; }

@@ -11,11 +11,6 @@ namespace sdk {
 class LocalExtraParameters {
 public:
     void Set(const std::string& key, std::any value) { values_[key] = std::move(value); }
-    /// The value under `key`; nullptr when none.
-    [[nodiscard]] const std::any* Find(const std::string& key) const {
-        const auto value = values_.find(key);
-        return value == values_.end() ? nullptr : &value->second;
-    }
     /// Whether the bidder's answer was a won bid; the answer, won or lost, counts for the one
     /// load it was given to and is used up by it.
     bool TakeBidderAnswer(const std::string& responseKey, const std::string& errorKey) {

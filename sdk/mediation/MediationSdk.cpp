@@ -18,8 +18,8 @@ namespace {
 
 /// The same made-up revenue figures on every run.
 constexpr std::uint64_t kRevenueSeed = 0x5EEDAD5ULL;
-/// Screens at least this square are tablets: phones are 9 : 16 to 9 : 21, tablets 3 : 4 to 5 : 8
-/// held upright, and the few squarer phones are folded-out ones that show tablet banners anyway.
+/// Screens at least this square count as tablets: phones are 9 : 16 (0.56) and narrower, most
+/// tablets 3 : 4 (0.75); the 10 : 16 tablets between are taken for phones and get the smaller banner.
 constexpr float kTabletAspect = 0.7f;
 
 /// What a thousand impressions of a format earn on the house network, in US dollars.

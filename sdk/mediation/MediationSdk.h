@@ -50,14 +50,13 @@ public:
     void SetSdkKey(std::string key) { sdkKey_ = std::move(key); }
     /// Lines about every load and show in the log (never a key or an id).
     void SetVerboseLogging(bool verbose) { verbose_ = verbose; }
-    [[nodiscard]] bool IsVerboseLoggingEnabled() const { return verbose_; }
     /// Starts the SDK; OnSdkInitialized follows after `kInitSeconds`. Without a key it logs one
     /// error line and never starts.
     void InitializeSdk();
     [[nodiscard]] bool IsInitialized() const { return initialized_; }
     [[nodiscard]] engine::Event<const SdkConfiguration&>& OnSdkInitialized() { return onInitialized_; }
     /// Whether the device counts as a tablet (banners are 728 x 90 there, else 320 x 50): a
-    /// screen squarer than 3 : 4.2.
+    /// screen whose shorter side is at least 0.7 of its longer.
     [[nodiscard]] bool IsTablet() const;
     /// Writes what the SDK knows of its units to the log.
     void ShowMediationDebugger() const;

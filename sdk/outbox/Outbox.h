@@ -23,11 +23,10 @@ public:
     /// Appends `record` as one line, secrets withheld; false when the file could not be written
     /// whole (one error line said why).
     bool Append(const nlohmann::ordered_json& record) const;
-    [[nodiscard]] const std::filesystem::path& File() const { return file_; }
-    /// `text` with every secret in it withheld.
-    [[nodiscard]] std::string Withhold(std::string text) const;
 
 private:
+    /// `text` with every secret in it withheld.
+    [[nodiscard]] std::string Withhold(std::string text) const;
     [[nodiscard]] nlohmann::ordered_json Withheld(const nlohmann::ordered_json& value) const;
 
     std::filesystem::path file_;

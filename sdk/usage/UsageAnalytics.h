@@ -31,8 +31,6 @@ public:
     /// Starts the service; a second start does nothing. A key of the wrong shape is refused with
     /// one error line that does not show it, and the service stays off.
     bool Start(std::string_view apiKey, const UsageConfiguration& configuration);
-    [[nodiscard]] bool IsStarted() const { return started_; }
-    [[nodiscard]] const std::filesystem::path& OutboxFile() const { return outbox_.File(); }
 
 private:
     Outbox outbox_;
