@@ -87,7 +87,14 @@ bool BannerAds::IsOnScreen(const std::string& unitId) const { return !unitId.emp
 
 void BannerAds::ViewClicked() {
     const auto found = units_.find(onScreen_);
-    if (found != units_.end()) onClicked_.Invoke(onScreen_, found->second.ad);
+    if (found == units_.end()) return;
+    // A tapped banner opens its landing page over the app and closes it again; the house ad's
+    // page is the game itself, so it closes at once.
+    const std::string unitId = onScreen_;
+    const AdInfo info = found->second.ad;
+    onClicked_.Invoke(unitId, info);
+    onExpanded_.Invoke(unitId, info);
+    sdk_.After(0.0, [this, unitId, info] { onCollapsed_.Invoke(unitId, info); });
 }
 
 }  // namespace sdk

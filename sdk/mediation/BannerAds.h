@@ -45,7 +45,7 @@ public:
     [[nodiscard]] engine::Event<const std::string&, const AdInfo&>& OnAdExpanded() { return onExpanded_; }
     [[nodiscard]] engine::Event<const std::string&, const AdInfo&>& OnAdCollapsed() { return onCollapsed_; }
 
-    /// What the strip on the screen reports.
+    /// What the strip on the screen reports: a tap, which expands the banner and collapses it again.
     void ViewClicked();
 
 private:
