@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AdManager.h"
 #include "app/RunSummary.h"
 #include "framework/Variables.h"
 #include "gameplay/Fruit.h"
@@ -23,6 +24,9 @@ void AddPlayFigures(RunSummary& summary) {
     summary.Set("games", game->Stats().games);
     summary.Set("last_chances", game->Stats().lastChances);
     summary.Set("coins", game->Coin().Value());
+    const AdManager* ads = AdManager::Instance();
+    summary.Set("interstitials", ads ? ads->InterstitialsShown() : 0);
+    summary.Set("rewarded", ads ? ads->RewardedShown() : 0);
 }
 
 }  // namespace orchard

@@ -91,7 +91,7 @@ std::filesystem::path DefaultDataFolder() {
 std::string RunOptionsUsage() {
     return "usage: orchard [--headless] [--autoplay] [--size WxH] [--seconds S] [--seed N] [--data-dir DIR] [--screenshot FILE]\n"
            "               [--audio-out FILE] [--tap X,Y@S]... [--safe-area L,T,R,B]\n"
-           "               [--scene NAME] [--language NAME]\n"
+           "               [--scene NAME] [--language NAME] [--ads fill|nofill|fail]\n"
            "  --headless         no window: offscreen drawing on the virtual clock at 60 frames per second\n"
            "  --autoplay         a built-in player aims and drops\n"
            "  --size WxH         screen size in pixels (default 540x960)\n"
@@ -104,7 +104,9 @@ std::string RunOptionsUsage() {
            "  --safe-area L,T,R,B  unsafe margins in pixels, as a notch or rounded corners make\n"
            "  --scene NAME       start in the scene NAME (Splash, Title or InGame) instead of the splash screen\n"
            "  --language NAME    show the language NAME in this run, keeping the stored choice; one of\n"
-           "                     " + LanguageNames() + "\n";
+           "                     " + LanguageNames() + "\n"
+           "  --ads fill|nofill|fail  how the stand-in ad network answers: every ad loads (default), none does,\n"
+           "                     or every ad loads and fails to show\n";
 }
 
 ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
@@ -153,6 +155,11 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
             const auto text = value();
             options.language = text ? ParseLanguage(*text) : std::nullopt;
             if (!options.language) return {std::nullopt, "--language needs one of " + LanguageNames()};
+        } else if (name == "--ads") {
+            const auto text = value();
+            const auto fill = text ? sdk::ParseAdFill(*text) : std::nullopt;
+            if (!fill) return {std::nullopt, "--ads needs fill, nofill or fail"};
+            options.ads = *fill;
         } else if (name == "--tap") {
             const auto text = value();
             RunOptions::Tap tap;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/Language.h"
+#include "sdk/mediation/AdFill.h"
 
 namespace orchard {
 
@@ -41,6 +42,8 @@ struct RunOptions {
     std::string scene;
     /// The language this run shows, leaving the stored choice as it is.
     std::optional<Language> language;
+    /// How the stand-in ad network answers: every load fills, none does, or every show fails.
+    sdk::AdFill ads = sdk::AdFill::Fill;
     /// A built-in player aims and drops.
     bool autoplay = false;
     bool showHelp = false;

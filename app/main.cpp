@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     orchard::DesignerData data;
     data.Load();
     data.settings.languageForRun = run.language;
+    data.adFillForRun = run.ads;
     orchard::RegisterSplashScene(engine.GetScenes(), data);
     orchard::RegisterTitleScene(engine.GetScenes(), data);
     orchard::RegisterInGameScene(engine.GetScenes(), data);

@@ -75,6 +75,7 @@ void DesignerData::Load() {
     if (auto root = ReadDataFile("fonts.json")) ReadFontList(*root, "fonts.json", fonts);
     if (auto root = ReadDataFile("store.json")) storePage.Load(*root, "store.json");
     texts.AddTable(ReadGameTexts());
+    if (auto root = ReadDataFile("ads.json")) adSetting.Load(*root, "ads.json");
     settings = SettingsOf(variables, fruits);
 }
 

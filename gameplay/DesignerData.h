@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdSetting.h"
 #include "framework/GameEventRegistry.h"
 #include "framework/VariableRegistry.h"
 #include "gameplay/DesignerLists.h"
@@ -14,6 +15,7 @@
 #include "settings/FontManager.h"
 #include "settings/GoogleSheetCollection.h"
 #include "settings/SettingManager.h"
+#include "sdk/mediation/AdFill.h"
 
 namespace orchard {
 
@@ -36,6 +38,10 @@ struct DesignerData {
     CloudData cloudData;
     /// The game's page in the store, which the review popup opens.
     StorePage storePage;
+    /// The accounts of the ad and analytics services, from `ads.json`.
+    AdSetting adSetting;
+    /// How the desktop's stand-in ad network answers this run (`--ads`); not designer data.
+    sdk::AdFill adFillForRun = sdk::AdFill::Fill;
     /// The text tables: "game", from `localization/game.csv`.
     GoogleSheetCollection texts;
 

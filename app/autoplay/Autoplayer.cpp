@@ -117,7 +117,7 @@ engine::Task Autoplayer::Co_Answer() {
     for (;;) {
         co_await engine::WaitUnscaledSeconds(random_.Range(kShortestThought, kLongestThought));
         if (fingerDown_) continue;
-        const std::optional<engine::Vector2> tap = answers_.Choose(random_, GameManager::Instance());
+        const std::optional<engine::Vector2> tap = answers_.Choose(random_, GameManager::Instance(), engine::GetTime().UnscaledTime());
         if (!tap) continue;
         input.PressFinger(kFingerId, *tap);
         co_await engine::NextFrame();

@@ -3,13 +3,15 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/Services.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/Variables.h"
 #include "gameplay/Fruit.h"
 #include "gameplay/GameManager.h"
+#include "sdk/mediation/FullScreenAdView.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 
@@ -54,7 +56,15 @@ std::optional<engine::Vector2> HighestFruit(const GameManager& game) {
 
 }  // namespace
 
-std::optional<engine::Vector2> PopupAnswers::Choose(engine::Random& random, const GameManager* game) {
+std::optional<engine::Vector2> PopupAnswers::Choose(engine::Random& random, const GameManager* game, double now) {
+    // An ad covers everything; it is closed once a rewarded one would have paid.
+    const engine::Object* adClose = engine::GetScenes().Find(sdk::FullScreenAdView::kCloseButtonName);
+    if (adClose != nullptr && adClose->ActiveInHierarchy()) {
+        if (adSeenAt_ < 0.0) adSeenAt_ = now;
+        if (now - adSeenAt_ < sdk::FullScreenAdView::kRewardedLength + kAdPatience) return std::nullopt;
+        return adClose->GetComponent<engine::RectTransform>()->ScreenCentre();
+    }
+    adSeenAt_ = -1.0;
     const PopupManager* popups = PopupManager::Instance();
     if (popups == nullptr) return std::nullopt;
     if (!popups->IsOpenPopup(PopupKind::PopupGameover)) gameoverAnswered_ = false;

@@ -10,19 +10,24 @@ namespace orchard {
 class GameManager;
 
 /// What the built-in player does when the game asks it something: the screen point it taps, as a
-/// player would, for whatever is open. On the last chance it watches the video now and then; at
-/// the game over it claims free coins once in a while and then starts again; every message it
-/// confirms; during the last chance it picks the fruit nearest the deadline. Nothing when nothing
-/// asks, or while something loads.
+/// player would, for whatever is open. A full-screen ad it watches to its end and closes; on the
+/// last chance it watches the video now and then; at the game over it claims free coins once in a
+/// while and then starts again; every message it confirms; during the last chance it picks the
+/// fruit nearest the deadline. Nothing when nothing asks, or while something loads.
 class PopupAnswers {
 public:
     static constexpr float kWatchChance = 0.5f;
     static constexpr float kClaimChance = 0.5f;
+    /// Seconds past a rewarded ad's length before its close is tapped, as a person would.
+    static constexpr double kAdPatience = 0.5;
 
-    /// The point to tap now, in screen pixels from the lower-left.
-    [[nodiscard]] std::optional<engine::Vector2> Choose(engine::Random& random, const GameManager* game);
+    /// The point to tap now, in screen pixels from the lower-left, `now` seconds of real time
+    /// into the run.
+    [[nodiscard]] std::optional<engine::Vector2> Choose(engine::Random& random, const GameManager* game, double now);
 
 private:
+    // When the full-screen ad on the screen was first seen; negative while there is none.
+    double adSeenAt_ = -1.0;
     // The game-over popup shown last, so its coins are claimed at most once per showing.
     bool gameoverAnswered_ = false;
 };

@@ -1,6 +1,7 @@
 #include "gameplay/scene/Managers.h"
 
 #include "ads/AdManager.h"
+#include "ads/AnalyticsManager.h"
 #include "engine/Services.h"
 #include "engine/scene/SceneManager.h"
 #include "gameplay/DesignerData.h"
@@ -15,7 +16,7 @@
 
 namespace orchard {
 
-void AddManagers(const DesignerData& data) {
+void AddManagers(DesignerData& data) {
     engine::Object& managers = engine::GetScenes().CreateObject("Managers");
     // The settings store comes first, so that it is awake when the platform facade loads it as it
     // wakes: the settings are in place before any frame, and the managers hear or read them.
@@ -25,7 +26,8 @@ void AddManagers(const DesignerData& data) {
     managers.AddComponent<FontManager>(data.fonts);
     managers.AddComponent<PopupManager>();
     managers.AddComponent<SceneController>();
-    managers.AddComponent<AdManager>();
+    managers.AddComponent<AdManager>(AdManager::Setup{&data.adSetting, &data.cloudData, data.texts.Table("game"), data.adFillForRun});
+    managers.AddComponent<AnalyticsManager>(data.adSetting);
     managers.AddComponent<Platform>();
     managers.AddComponent<ShareManager>();
 }

@@ -6,6 +6,6 @@ struct DesignerData;
 
 /// The long-lived managers. Every scene makes them, so any scene can start the game; the first
 /// set to wake lives on through every load and later sets destroy themselves.
-void AddManagers(const DesignerData& data);
+void AddManagers(DesignerData& data);
 
 }  // namespace orchard

@@ -28,7 +28,7 @@ GameRun RunGame(const orchard::testing::TemporaryFolder& folder, std::vector<std
 }
 
 TEST(RunExitStatus, RefusedOptionsExitWithTheReasonAndTheUsage) {
-    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--seconds", "inf"}, {"--tap", "1,1@nan"}, {"--language", "Klingon"}}) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--seconds", "inf"}, {"--tap", "1,1@nan"}, {"--language", "Klingon"}, {"--ads", "sometimes"}}) {
         SCOPED_TRACE(arguments[0] + " " + arguments[1]);
         const orchard::testing::TemporaryFolder folder;
         const GameRun run = RunGame(folder, arguments);
@@ -90,6 +90,19 @@ TEST(RunExitStatus, FilesWrittenWholeLeaveTheRunSuccessful) {
     EXPECT_EQ(run.exitStatus, 0) << ::testing::PrintToString(run.errorLines);
     EXPECT_GT(std::filesystem::file_size(screenshot), 0u);
     EXPECT_EQ(std::filesystem::file_size(sound), 44u + 44100u * 4u) << "one second of 16-bit stereo after the header";
+}
+
+// `--ads` reaches the ad network the run's game talks to: with fill the banner shows and pays
+// within a few seconds of play, without fill nothing does.
+TEST(RunExitStatus, TheAdsOptionSteersTheStandInAdNetwork) {
+    for (const char* fill : {"fill", "nofill"}) {
+        SCOPED_TRACE(fill);
+        const orchard::testing::TemporaryFolder folder;
+        const GameRun run = RunGame(folder, {"--scene", "InGame", "--seconds", "3", "--ads", fill});
+        EXPECT_EQ(run.exitStatus, 0) << ::testing::PrintToString(run.errorLines);
+        const std::filesystem::path revenue = folder.Path() / "data" / "attribution.jsonl";
+        EXPECT_EQ(std::filesystem::exists(revenue), std::string_view(fill) == "fill");
+    }
 }
 
 }  // namespace

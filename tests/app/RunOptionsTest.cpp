@@ -20,7 +20,8 @@ std::string Joined(const std::vector<std::string>& arguments) {
 
 // Every number an option takes must be finite and in range: `from_chars` itself reads "inf",
 // "infinity" and "nan" as doubles, and refuses only what overflows (and hex, a sign '+' or spaces,
-// which leave text unread). A language is named exactly as the text tables' columns are.
+// which leave text unread). A language is named exactly as the text tables' columns are, the ad
+// network's answer exactly as the usage spells it.
 TEST(RunOptions, TakeOnlyFiniteNumbersInTheirRangeAndLanguagesByName) {
     const std::vector<OptionCase> cases{
         {{"--seconds", "2.5"}, true},
@@ -79,6 +80,13 @@ TEST(RunOptions, TakeOnlyFiniteNumbersInTheirRangeAndLanguagesByName) {
         {{"--language", "zh-TW"}, false},
         {{"--language", ""}, false},
         {{"--language"}, false},
+        {{"--ads", "fill"}, true},
+        {{"--ads", "nofill"}, true},
+        {{"--ads", "fail"}, true},
+        {{"--ads", "Fill"}, false},
+        {{"--ads", "no-fill"}, false},
+        {{"--ads", ""}, false},
+        {{"--ads"}, false},
     };
     for (const OptionCase& option : cases) {
         const orchard::ParsedRunOptions parsed = orchard::ParseRunOptions(option.arguments);
@@ -89,7 +97,7 @@ TEST(RunOptions, TakeOnlyFiniteNumbersInTheirRangeAndLanguagesByName) {
 
 TEST(RunOptions, KeepWhatTheyTake) {
     const orchard::ParsedRunOptions parsed =
-        orchard::ParseRunOptions({"--seconds", "10000000", "--size", "1080x2400", "--tap", "700,1200@2.5", "--seed", "18446744073709551615", "--language", "Hindi"});
+        orchard::ParseRunOptions({"--seconds", "10000000", "--size", "1080x2400", "--tap", "700,1200@2.5", "--seed", "18446744073709551615", "--language", "Hindi", "--ads", "nofill"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->seconds, orchard::kLongestRunSeconds);
     EXPECT_EQ(parsed.options->width, 1080);
@@ -100,6 +108,8 @@ TEST(RunOptions, KeepWhatTheyTake) {
     EXPECT_EQ(parsed.options->taps[0].at, 2.5);
     EXPECT_EQ(parsed.options->seed, 18446744073709551615ULL);
     EXPECT_EQ(parsed.options->language, orchard::Language::Hindi);
+    EXPECT_EQ(parsed.options->ads, sdk::AdFill::NoFill);
+    EXPECT_EQ(orchard::ParseRunOptions({}).options->ads, sdk::AdFill::Fill);
 }
 
 TEST(RunOptions, ARefusedLanguageListsEveryName) {

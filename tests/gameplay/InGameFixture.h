@@ -14,6 +14,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/ObjectPool.h"
 #include "gameplay/scene/InGameScene.h"
+#include "sdk/mediation/AdFill.h"
 #include "tests/common/EngineHarness.h"
 
 namespace orchard::testing {
@@ -37,6 +38,9 @@ protected:
     void BuildScene() {
         if (!dataLoaded_) {
             data.Load();
+            // Play meets no ads unless a test asks for them: a house ad over the screen would take
+            // the touches a test aims at the box.
+            data.adFillForRun = sdk::AdFill::NoFill;
             RegisterInGameScene(harness.Scenes(), data);
             dataLoaded_ = true;
         } else {

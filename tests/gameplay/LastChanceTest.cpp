@@ -185,7 +185,7 @@ TEST_F(LastChance, AnotherCallersRewardedAdIsNotTheLastChances) {
 // network-status popup (whose confirmation starts a new game) holds the only pause.
 TEST_F(LastChanceFixture, AnAdThatCannotBeShownSpendsTheChanceAndOpensTheNetworkStatus) {
     for (const bool declinedAtOnce : {true, false}) {
-        SCOPED_TRACE(declinedAtOnce ? "declined at once" : "failed later");
+        SCOPED_TRACE(declinedAtOnce ? "declined by the ad manager" : "failed later");
         std::optional<ScriptedRewardedAd> scripted;
         if (!declinedAtOnce) scripted.emplace(Game());
         LoseTheGame();
@@ -193,8 +193,11 @@ TEST_F(LastChanceFixture, AnAdThatCannotBeShownSpendsTheChanceAndOpensTheNetwork
         if (scripted) {
             Popups().OpenPopup(PopupKind::PopupSettings);
             scripted->Fail();
+            harness.StepFrames(1);
+        } else {
+            // With no ad to show, the ad manager says so after the second it waits for one.
+            harness.StepSeconds(1.5);
         }
-        harness.StepFrames(1);
         EXPECT_TRUE(IsOpen(PopupKind::PopupNetworkStatus));
         EXPECT_FALSE(IsOpen(PopupKind::PopupSettings));
         EXPECT_FALSE(IsOpen(PopupKind::PopupLastChance));

@@ -15,6 +15,14 @@ using orchard::ObjectPoolKind;
 
 namespace {
 
+/// The warnings of saving and restoring: the ad manager's notes on declining an interstitial on
+/// the return from the background are not theirs.
+std::vector<std::string> SaveWarnings(const orchard::testing::LogCapture& log) {
+    std::vector<std::string> warnings = log.Warnings();
+    std::erase_if(warnings, [](const std::string& line) { return line.starts_with("[ShowInterstitial]"); });
+    return warnings;
+}
+
 /// What a player sees of a game: the box, the held and next fruit, the score and the flag.
 struct GameView {
     std::vector<orchard::FruitSaveData> box;
@@ -246,7 +254,7 @@ TEST_F(SavedGame, LeavingAtAnyFrameAfterADropKeepsTheGameAndTheDrop) {
         harness.Engine().SetInBackground(false);
         Boot();
 
-        EXPECT_TRUE(log.Warnings().empty()) << log.Warnings().front();
+        EXPECT_EQ(SaveWarnings(log), std::vector<std::string>{});
         EXPECT_EQ(Game().Score().Value(), 25);
         EXPECT_EQ(CountInBox(FruitKind::Seven), 1);
         ASSERT_NE(Game().CurrentFruit(), nullptr);
@@ -340,7 +348,7 @@ TEST_F(SavedGame, AFruitWithoutAFinitePositionIsLeftOutOfTheSaveWithAWarning) {
 
     ASSERT_EQ(Stored().Fruits->size(), 1u);
     EXPECT_EQ(Stored().Fruits->front().Kind, static_cast<int>(FruitKind::Four));
-    EXPECT_EQ(log.Warnings().size(), 1u);
+    EXPECT_EQ(SaveWarnings(log).size(), 1u);
 }
 
 }  // namespace

@@ -222,8 +222,9 @@ TEST_F(PopupGameoverTest, OnlyItsOwnFailedClaimOpensNetworkStatusAndNothingIsPai
     ads.OnRewardedClosed().Invoke(1001);
     EXPECT_FALSE(networkStatus.IsOpen());
 
-    // The ad manager cannot show the claim's ad.
+    // The ad manager cannot show the claim's ad: it says so after the second it waits for one.
     TapOn("CoinReward");
+    harness.StepSeconds(1.5);
     EXPECT_TRUE(networkStatus.IsOpen());
     EXPECT_EQ(Game().PauseCount(), pauses + 1);
     EXPECT_TRUE(Popups().IsOpenPopup(PopupKind::PopupGameover));
