@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AnalyticsManager.h"
 #include "engine/core/Format.h"
 #include "engine/log/Log.h"
 #include "framework/Variables.h"
@@ -16,9 +17,6 @@ constexpr std::int64_t kSecondsPerMinute = 60;
 constexpr std::int64_t kSecondsPerHour = 60 * kSecondsPerMinute;
 
 std::string TwoDigits(std::int64_t value) { return (value < 10 ? "0" : "") + engine::ToText(value); }
-
-/// Where the analytics of a granted coin reward are sent, once the game reports to analytics.
-void ReportCoinRewardToAnalytics() { engine::Log::DevInfo("Coin reward granted: {0} coins", CoinRewardWindow::kCoinsPerClaim); }
 
 }  // namespace
 
@@ -49,7 +47,7 @@ void CoinRewardWindow::Grant(std::int64_t now, engine::Vector2 from) {
     payout->PayCoins(kCoinsPerClaim, from);
     // The counter behind the popup catches up at once rather than at the next coin's arrival.
     game->SetPreviousCoin();
-    ReportCoinRewardToAnalytics();
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->ReportCoinReward();
 }
 
 std::string CountdownText(std::int64_t ticks) {

@@ -192,6 +192,11 @@ TEST_F(PopupGameoverTest, ClaimsShowWhatIsLeftThenCountDownToTheNextSet) {
     claims.Grant(now, {270.0f, 480.0f});
     harness.StepFrames(1);
     EXPECT_EQ(Variable<VariableInt>("Coin").Value(), coins + 3 * CoinRewardWindow::kCoinsPerClaim);
+    // Each claim paid is reported once to attribution.
+    std::ifstream attribution(engine::GetApplication().DataFolder() / "attribution.jsonl");
+    int rewardsReported = 0;
+    for (std::string line; std::getline(attribution, line);) rewardsReported += line.find("coin_reward") != std::string::npos;
+    EXPECT_EQ(rewardsReported, 3);
     EXPECT_EQ(Variable<VariableInt>("CoinRewardCount").Value(), 0);
     EXPECT_FALSE(Part("RedDot").ActiveSelf());
     EXPECT_FALSE(Part("ClaimsLeft").ActiveSelf());
