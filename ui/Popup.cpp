@@ -17,6 +17,10 @@ void Popup::Close() {
     }
 }
 
+void Popup::PlayClick() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX("button");
+}
+
 bool Popup::IsOpen() const { return GetObject().ActiveSelf(); }
 
 void Popup::OnEnable() {

@@ -32,6 +32,9 @@ public:
     [[nodiscard]] bool IsOpen() const;
 
 protected:
+    /// The click of a popup's button that does not close it.
+    static void PlayClick();
+
     void OnEnable() override;
     void OnDisable() override;
 

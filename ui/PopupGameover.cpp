@@ -19,7 +19,6 @@
 #include "online/CloudData.h"
 #include "online/Platform.h"
 #include "online/ShareManager.h"
-#include "settings/AudioManager.h"
 #include "settings/LocalizedString.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupNetworkStatus.h"
@@ -193,10 +192,6 @@ void PopupGameover::ShowNetworkStatus() {
 void PopupGameover::OnRewardedClosed(int id) {
     // Whether the ad paid is the grant's to say; closing only ends the request.
     if (claimRequest_ == id) claimRequest_.reset();
-}
-
-void PopupGameover::PlayClick() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX("button");
 }
 
 }  // namespace orchard

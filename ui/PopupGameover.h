@@ -83,7 +83,6 @@ private:
     void OnRewardedFailed(int id);
     void OnRewardedClosed(int id);
     void ShowNetworkStatus();
-    void PlayClick();
     engine::Task Co_Score();
     engine::Task Co_ClaimWindow();
 

@@ -4,7 +4,6 @@
 #include "engine/ui/Dropdown.h"
 #include "framework/Variables.h"
 #include "gameplay/GameManager.h"
-#include "settings/AudioManager.h"
 #include "settings/LocalizedDropdown.h"
 #include "settings/LocalizedString.h"
 
@@ -58,10 +57,6 @@ void PopupSettings::ShareLink() {
     const std::string url = LocalizedString::Parse(setup_.table, setup_.shareUrlID);
     if (GameManager* game = GameManager::Instance()) game->Share(subject, url);
     PlayClick();
-}
-
-void PopupSettings::PlayClick() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX("button");
 }
 
 }  // namespace orchard

@@ -51,7 +51,6 @@ private:
     void Retry();
     void SaveAndQuit();
     void ShareLink();
-    void PlayClick();
 
     Setup setup_;
 };

@@ -17,12 +17,10 @@ namespace orchard {
 
 class GoogleSheetTable;
 
-/// The colours the popups' words are drawn in: ink on the cream panel, and the outlines of white
-/// words on the ribbon and on the green and orange plates.
+/// The colours the popups' words are drawn in: ink on the cream panel, and the outline of white
+/// words on the ribbon (those of the plates are beside `AddLabelButton`).
 inline constexpr engine::Color kPopupInk{0.42f, 0.24f, 0.1f, 1.0f};
 inline constexpr engine::Color kRibbonOutline{0.55f, 0.16f, 0.08f, 1.0f};
-inline constexpr engine::Color kGreenOutline{0.1f, 0.35f, 0.1f, 1.0f};
-inline constexpr engine::Color kOrangeOutline{0.48f, 0.23f, 0.06f, 1.0f};
 
 /// The words of a panel's message, and the buttons along its bottom edge: the height of their
 /// lower edges over it, where the words above them end, and the size of a pair's plates and the

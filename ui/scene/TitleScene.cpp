@@ -36,7 +36,7 @@ void BuildTitle(DesignerData& data) {
                                     UiSprite("ui/title/title_art.png"));
     title.SetRaycastTarget(false);
     auto& start = AddLabelButton("StartButton", safe.GetTransform(), Placement::At({0.5f, 0.0f}, {0.0f, 360.0f}, {520.0f, 180.0f}),
-                                 "ui/common/button_green.png", data.texts.Table("game"), "{title_start}", {0.1f, 0.35f, 0.1f, 1.0f});
+                                 "ui/common/button_green.png", data.texts.Table("game"), "{title_start}", kGreenOutline);
     canvas.GetObject().AddComponent<Title>(title, background, start);
 }
 

@@ -55,6 +55,9 @@ engine::Text& AddText(const char* name, engine::Transform& parent, const Placeme
 /// (a `LocalizedString`); centred, never catching touches.
 engine::Text& AddLabel(const char* name, engine::Transform& parent, const Placement& placement, const GoogleSheetTable* table,
                        std::string textTemplate, float fontSize, engine::Color color);
+/// The outlines of white words on the green and orange plates.
+inline constexpr engine::Color kGreenOutline{0.1f, 0.35f, 0.1f, 1.0f};
+inline constexpr engine::Color kOrangeOutline{0.48f, 0.23f, 0.06f, 1.0f};
 /// A sliced plate that is pressed as a whole, with a localized label on the face above its lip.
 engine::Button& AddLabelButton(const char* name, engine::Transform& parent, const Placement& placement, const char* plate,
                                const GoogleSheetTable* table, std::string textTemplate, engine::Color outline);
