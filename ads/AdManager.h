@@ -79,6 +79,11 @@ public:
     /// Shows a rewarded ad; `revenuePaidCallback` (may be empty) runs one frame after the reward
     /// is granted, never when the ad fails or closes early. Returns the request's id.
     int ShowRewardedAd(std::function<void()> revenuePaidCallback = {});
+    /// Screen pixels at the bottom of the safe area that the banner covers while it shows: play
+    /// screens keep their buttons out of them. The band is kept whether or not a banner is up,
+    /// and for a `FreeAds` account too, so a layout never jumps when a banner or the record
+    /// arrives. A fact of the screen: a scene may ask while it is built, before the manager wakes.
+    [[nodiscard]] static float BannerBand();
     void ShowBannerAd();
     void HideBannerAd();
     void DestroyBannerAd();

@@ -23,7 +23,7 @@ void AdManager::RequestBanner() {
         CreateBannerAd();
         return;
     }
-    const bool tablet = mediation_->IsTablet();
+    const bool tablet = sdk::MediationSdk::IsTablet();
     LoadAfterBid(
         sdk::BidFormat::Banner, tablet ? kTabletBannerWidth : kPhoneBannerWidth, tablet ? kTabletBannerHeight : kPhoneBannerHeight, bidderUnits_.banner,
         [this](const char* key, std::any answer) { mediation_->Banner().SetLocalExtraParameter(units_.banner, key, std::move(answer)); },
@@ -37,6 +37,8 @@ void AdManager::CreateBannerAd() {
 }
 
 void AdManager::OnBannerLoaded(const std::string&, const sdk::AdInfo&) { ShowBannerAd(); }
+
+float AdManager::BannerBand() { return sdk::MediationSdk::BannerHeight(); }
 
 void AdManager::ShowBannerAd() {
     if (FreeAds() || mediation_ == nullptr || !mediation_->IsInitialized() || !hasBanner_ || isBannerOn_) return;

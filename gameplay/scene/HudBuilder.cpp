@@ -101,10 +101,10 @@ TweenUI::Script BounceScript() {
 
 }  // namespace
 
-InGame& BuildHud(DesignerData& data) {
+InGame& BuildHud(DesignerData& data, float bannerBand) {
     engine::Canvas& canvas = AddCanvas("HUD", 0);
     engine::RectTransform& safe = AddElement("SafeArea", canvas.GetTransform(), Placement::Fill());
-    safe.GetObject().AddComponent<SafeArea>();
+    safe.GetObject().AddComponent<SafeArea>(bannerBand);
     engine::Transform& root = safe.GetTransform();
 
     InGame::Setup setup;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AdManager.h"
 #include "effects/ObjectShaker.h"
 #include "effects/Effect.h"
 #include "effects/SpriteEffect.h"
@@ -31,6 +32,7 @@
 #include "gameplay/scene/HudBuilder.h"
 #include "gameplay/scene/Managers.h"
 #include "gameplay/scene/ViewFraming.h"
+#include "layout/SafeArea.h"
 #include "layout/ScreenSizeReporter.h"
 #include "ui/scene/OverlayBuilder.h"
 
@@ -164,7 +166,9 @@ void BuildInGame(DesignerData& data) {
 
     const engine::Screen& screen = engine::GetScreen();
     const engine::Vector2 screenSize{static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
-    const ViewFraming view = FrameView(tuning, screenSize, screen.SafeArea());
+    // The banner's band at the bottom of the safe area is kept clear of the box and the HUD.
+    const float bannerBand = AdManager::BannerBand();
+    const ViewFraming view = FrameView(tuning, screenSize, ReserveBottom(screen.SafeArea(), bannerBand));
     const float halfHeight = view.halfHeight;
     const float aspect = screenSize.y > 0.0f ? screenSize.x / screenSize.y : 0.5625f;
     // The shaker moves the rig about its origin; the camera sits back from it, framing the field.
@@ -275,7 +279,7 @@ void BuildInGame(DesignerData& data) {
     setup.firstNextFruit = static_cast<ObjectPoolKind>(std::clamp(tuning.firstNextFruit, 0, kDealtKindCount - 1));
     scenes.CreateObject("GameManager").AddComponent<GameManager>(setup);
 
-    AddCoinPayout(coinLayers, BuildHud(data));
+    AddCoinPayout(coinLayers, BuildHud(data, bannerBand));
     engine::Object& letterboxTop = Marker("LetterboxTop", box, {0.0f, tuning.boxTopY + kLetterboxClearance});
     engine::Object& letterboxBottom = Marker("LetterboxBottom", box, {0.0f, tuning.floorY - wall - kLetterboxClearance});
     BuildLetterBox(letterboxTop.GetTransform(), letterboxBottom.GetTransform(), data.texts.Table("game"));

@@ -73,7 +73,7 @@ void BannerAds::Refresh(const std::string& unitId) {
         return;
     }
     onScreen_ = unitId;
-    sdk_.BannerStrip().Show(unit.position, unit.background, sdk_.IsTablet());
+    sdk_.BannerStrip().Show(unit.position, unit.background, MediationSdk::IsTablet());
     if (unit.impressionPaid) return;
     unit.impressionPaid = true;
     sdk_.After(0.0, [this, unitId, info = unit.ad] { onRevenuePaid_.Invoke(unitId, info); });

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Services.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -37,12 +39,19 @@ BannerView& BannerView::Build(engine::Transform& parent, BannerAds& owner) {
     return canvas.GetObject().AddComponent<BannerView>(parts, owner);
 }
 
+engine::Vector2 BannerView::PixelSize(engine::Vector2 screenSize, bool tablet) {
+    const float pixelsPerDp = std::min(screenSize.x, screenSize.y) / (tablet ? kTabletWidth : kPhoneWidth);
+    return (tablet ? kTabletBanner : kPhoneBanner) * std::max(pixelsPerDp, 0.0f);
+}
+
 bool BannerView::IsOpen() const { return GetObject().ActiveSelf(); }
 
 void BannerView::Show(BannerPosition position, engine::Color background, bool tablet) {
     FitToSafeArea(*parts_.safeArea);
-    const float unitsPerDp = GetComponent<engine::Canvas>()->CanvasRect().width / (tablet ? kTabletWidth : kPhoneWidth);
-    const engine::Vector2 size = (tablet ? kTabletBanner : kPhoneBanner) * unitsPerDp;
+    const engine::Screen& screen = engine::GetScreen();
+    const engine::Vector2 screenSize{static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
+    const float unitsPerPixel = screenSize.x > 0.0f ? GetComponent<engine::Canvas>()->CanvasRect().width / screenSize.x : 1.0f;
+    const engine::Vector2 size = PixelSize(screenSize, tablet) * unitsPerPixel;
     const engine::Vector2 edge{0.5f, position == BannerPosition::TopCenter ? 1.0f : 0.0f};
     parts_.strip->SetAnchors(edge, edge);
     parts_.strip->SetPivot(edge);

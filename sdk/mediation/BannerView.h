@@ -34,6 +34,11 @@ public:
 
     BannerView(const Parts& parts, BannerAds& owner) : parts_(parts), owner_(owner) {}
 
+    /// The strip's size in screen pixels on a screen of `screenSize` pixels. A dp is taken as
+    /// the screen's shorter side over the width of the screens the banner is made for, since
+    /// the desktop has no density to ask.
+    [[nodiscard]] static engine::Vector2 PixelSize(engine::Vector2 screenSize, bool tablet);
+
     [[nodiscard]] bool IsOpen() const;
     /// Puts the strip up, sized for a tablet or a phone.
     void Show(BannerPosition position, engine::Color background, bool tablet);

@@ -67,10 +67,15 @@ void MediationSdk::InitializeSdk() {
     });
 }
 
-bool MediationSdk::IsTablet() const {
+bool MediationSdk::IsTablet() {
     const engine::Screen& screen = engine::GetScreen();
     const int longer = std::max(screen.Width(), screen.Height());
     return longer > 0 && static_cast<float>(std::min(screen.Width(), screen.Height())) / static_cast<float>(longer) >= kTabletAspect;
+}
+
+float MediationSdk::BannerHeight() {
+    const engine::Screen& screen = engine::GetScreen();
+    return BannerView::PixelSize({static_cast<float>(screen.Width()), static_cast<float>(screen.Height())}, IsTablet()).y;
 }
 
 void MediationSdk::ShowMediationDebugger() const {

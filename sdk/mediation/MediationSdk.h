@@ -57,7 +57,10 @@ public:
     [[nodiscard]] engine::Event<const SdkConfiguration&>& OnSdkInitialized() { return onInitialized_; }
     /// Whether the device counts as a tablet (banners are 728 x 90 there, else 320 x 50): a
     /// screen whose shorter side is at least 0.7 of its longer.
-    [[nodiscard]] bool IsTablet() const;
+    [[nodiscard]] static bool IsTablet();
+    /// Screen pixels of height a banner takes on this device, as an adaptive-banner query gives
+    /// them, so that an app can lay out around it before any banner has loaded.
+    [[nodiscard]] static float BannerHeight();
     /// Writes what the SDK knows of its units to the log.
     void ShowMediationDebugger() const;
 

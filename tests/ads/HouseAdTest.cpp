@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/Variables.h"
@@ -101,6 +102,35 @@ TEST(HouseAd, TheBannerSitsOnTheSafeAreasBottomAndFollowsTheGame) {
     scene.harness.StepSeconds(1.0);
     EXPECT_TRUE(Shown(sdk::BannerView::kBannerName));
     EXPECT_EQ(scene.Records(sdk::Attribution::kOutboxName).size(), 2u);
+}
+
+// The play screen leaves the banner its band: no button the player can reach lies under it, on
+// a phone, a tall phone with a notch and home bar, and a tablet.
+TEST(HouseAd, TheBannerCoversNoButtonOfThePlayScreen) {
+    struct Case {
+        int width;
+        int height;
+        float bottomInset;
+    };
+    for (const Case& size : {Case{540, 960, 0.0f}, Case{1080, 2400, 90.0f}, Case{1536, 2048, 0.0f}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        engine::EngineOptions options = ScreenOptions(size.width, size.height);
+        options.safeAreaInsets[1] = 120.0f;
+        options.safeAreaInsets[3] = size.bottomInset;
+        AdScene scene(options);
+        scene.harness.StepSeconds(2.0);
+        ASSERT_TRUE(Shown(sdk::BannerView::kBannerName));
+        const engine::Rect banner = Part(sdk::BannerView::kBannerName).GetComponent<engine::RectTransform>()->ScreenBounds();
+        int buttons = 0;
+        for (engine::Object* object : engine::GetScenes().Objects()) {
+            if (object->GetComponent<engine::Button>() == nullptr || !object->ActiveInHierarchy() || object->Name() == sdk::BannerView::kBannerName) continue;
+            const engine::Rect button = object->GetComponent<engine::RectTransform>()->ScreenBounds();
+            ++buttons;
+            EXPECT_TRUE(button.y >= banner.y + banner.height || button.x >= banner.x + banner.width || button.x + button.width <= banner.x)
+                << object->Name() << " lies under the banner";
+        }
+        EXPECT_GE(buttons, 4) << "the HUD's buttons were looked at";
+    }
 }
 
 /// The house ads on a phone's screen for a person to look at: the interstitial's countdown in
