@@ -138,6 +138,8 @@ public:
     void SetUITouchCount(int frames) { uiTouchCount_ = frames; }
     [[nodiscard]] int PauseCount() const { return pauseCount_; }
     [[nodiscard]] const PlayStats& Stats() const { return stats_; }
+    /// Whether the game that ended last beat the best score the account held when it ended.
+    [[nodiscard]] bool EndedWithNewBest() const { return endedWithNewBest_; }
     [[nodiscard]] Deadline& GetDeadline() const { return *setup_.deadline; }
 
     /// Drops the held fruit; ignored without one or within `kDropDelay` of its arrival.
@@ -295,6 +297,7 @@ private:
     int pauseCount_ = 0;
     bool isApplicationBackground_ = false;
     bool isLastChanceUsed_ = false;
+    bool endedWithNewBest_ = false;
     bool duringLastChance_ = false;
     bool lastChanceSequenceFlag_ = false;
     bool lastChanceRewarded_ = false;

@@ -66,6 +66,7 @@ void GameManager::EndGame() {
     const std::int32_t score = setup_.score->Value();
     if (Platform* platform = Platform::Instance()) platform->ReportScore(kScoreLeaderboard, score);
     if (CloudData* record = setup_.cloudData) {
+        endedWithNewBest_ = score > record->MaxScore;
         record->MaxScore = std::max(record->MaxScore, score);
         record->AdFlag = true;
         ++record->ClearCount;

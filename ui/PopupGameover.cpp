@@ -42,6 +42,8 @@ void PopupGameover::OnEnable() {
     if (AdManager* ads = AdManager::Instance()) ads->DestroyBannerAd();
     setup_.scoreText->SetValue(engine::ToText(setup_.score->Value()));
     setup_.bestText->SetValue(engine::ToText(setup_.cloudData->MaxScore));
+    const GameManager* game = GameManager::Instance();
+    setup_.newBest->SetActive(game != nullptr && game->EndedWithNewBest());
     ShowClaims();
     LoadScreenshot();
     setup_.shareButton->OnClick().AddListener<&PopupGameover::Share>(this);

@@ -42,6 +42,8 @@ public:
         TweenUI* tween = nullptr;
         engine::Text* scoreText = nullptr;
         engine::Text* bestText = nullptr;
+        /// The badge that says the game that ended beat the best score.
+        engine::Object* newBest = nullptr;
         /// The box screenshot, and the frame around it that takes the picture's shape within the
         /// frame's designed size.
         engine::Image* screenshotImage = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -149,6 +150,20 @@ TEST_F(PopupGameoverTest, OpensAfterTheTimelineWithTheBoxAndRollsTheScoreUpOnceI
     EXPECT_EQ(TextOf("Score"), "5080");
 }
 
+// The badge marks a game that beat the best the account held; equalling it is no new best.
+class PopupGameoverBestTest : public PopupGameoverTest, public ::testing::WithParamInterface<std::pair<std::int32_t, bool>> {};
+
+TEST_P(PopupGameoverBestTest, TheNewBestBadgeShowsOnlyWhenTheGameBeatTheBest) {
+    data.cloudData.MaxScore = 500;
+    const auto [score, newBest] = GetParam();
+    LoseTheGame(score);
+    EXPECT_EQ(Part("NewBest").ActiveSelf(), newBest);
+    EXPECT_EQ(TextOf("Value"), std::to_string(std::max(score, 500)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, PopupGameoverBestTest,
+                         ::testing::Values(std::pair{501, true}, std::pair{500, false}, std::pair{120, false}));
+
 TEST_F(PopupGameoverTest, RestartClosesEveryPopupAndStartsAnEmptySavedGame) {
     LoseTheGame(300);
     Popups().OpenPopup(PopupKind::PopupSettings);
@@ -274,7 +289,7 @@ protected:
 };
 
 TEST_F(PopupGameoverLooks, WritesAScreenshotInEachLanguageForReview) {
-    data.cloudData.MaxScore = 23015;
+    data.cloudData.MaxScore = 9015;
     LoseTheGame(12840);
     harness.StepSeconds(2.0);
     for (const Language language : {Language::English, Language::Arabic, Language::Japanese}) {

@@ -62,6 +62,18 @@ engine::Text& AddBest(engine::Transform& frame, const GoogleSheetTable* table, V
     return best;
 }
 
+/// A golden sticker beside the score, hidden until a game beats the best score.
+engine::Object& AddNewBest(engine::Transform& frame, const GoogleSheetTable* table) {
+    engine::Image& badge = AddImage("NewBest", frame, Placement::At(kTop, {300.0f, -112.0f}, {300.0f, 105.0f}), UiSprite("ui/gameover/new_best.png"));
+    badge.SetRaycastTarget(false);
+    badge.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, -10.0f});
+    AddLabel("Label", badge.GetTransform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0.0f, 8.0f}, {-84.0f, -34.0f}}, table, "{gameover_new_best}", 44.0f,
+             engine::Color::White())
+        .SetOutline(kScoreOutline, 4.0f);
+    badge.GetObject().SetActive(false);
+    return badge.GetObject();
+}
+
 /// The free-coins button: the coin and the words leading, the video that pays them at the far end,
 /// and the badge that says claims are left.
 engine::Button& AddClaimButton(engine::Transform& frame, const GoogleSheetTable* table, VariableLanguage& language, engine::Object*& redDot) {
@@ -112,6 +124,7 @@ void BuildGameoverPopup(engine::Transform& parent, PopupContainer& container, De
     setup.scoreText->SetBestFit(true, 60.0f);
     setup.scoreText->SetOutline(kScoreOutline, 7.0f);
     setup.bestText = &AddBest(frame, table, language);
+    setup.newBest = &AddNewBest(frame, table);
 
     // The picture and the actions beside it; a right-to-left reader meets the picture first.
     engine::RectTransform& body = AddElement("Body", frame, Placement::At(kTop, {0.0f, -470.0f}, {860.0f, kShotHeight}));
