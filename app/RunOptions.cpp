@@ -91,7 +91,7 @@ std::filesystem::path DefaultDataFolder() {
 std::string RunOptionsUsage() {
     return "usage: orchard [--headless] [--autoplay] [--size WxH] [--seconds S] [--seed N] [--data-dir DIR] [--screenshot FILE]\n"
            "               [--audio-out FILE] [--tap X,Y@S]... [--safe-area L,T,R,B]\n"
-           "               [--scene NAME] [--language NAME] [--ads fill|nofill|fail]\n"
+           "               [--scene NAME] [--language NAME] [--ads fill|nofill|fail] [--gameover-shots DIR]\n"
            "  --headless         no window: offscreen drawing on the virtual clock at 60 frames per second\n"
            "  --autoplay         a built-in player aims and drops\n"
            "  --size WxH         screen size in pixels (default 540x960)\n"
@@ -106,7 +106,8 @@ std::string RunOptionsUsage() {
            "  --language NAME    show the language NAME in this run, keeping the stored choice; one of\n"
            "                     " + LanguageNames() + "\n"
            "  --ads fill|nofill|fail  how the stand-in ad network answers: every ad loads (default), none does,\n"
-           "                     or every ad loads and fails to show\n";
+           "                     or every ad loads and fails to show\n"
+           "  --gameover-shots DIR  write DIR/gameover_01.png and on: the game-over popup of each game, its score in place\n";
 }
 
 ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
@@ -147,6 +148,10 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
             const auto text = value();
             if (!text || text->empty()) return {std::nullopt, "--screenshot needs a file name"};
             options.screenshot = std::filesystem::path(*text);
+        } else if (name == "--gameover-shots") {
+            const auto text = value();
+            if (!text || text->empty()) return {std::nullopt, "--gameover-shots needs a folder"};
+            options.gameoverShots = std::filesystem::path(*text);
         } else if (name == "--scene") {
             const auto text = value();
             if (!text || text->empty()) return {std::nullopt, "--scene needs a scene name"};

@@ -27,6 +27,8 @@ struct RunOptions {
     std::optional<std::uint64_t> seed;
     std::filesystem::path dataFolder;
     std::optional<std::filesystem::path> screenshot;
+    /// A folder that gets a picture of every game over.
+    std::optional<std::filesystem::path> gameoverShots;
     /// Everything the run mixes, written as WAV.
     std::optional<std::filesystem::path> audioOut;
     /// Taps at screen pixels (from the top-left, as in a screenshot) at seconds of the run.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameoverShots.h"
 #include "app/PlaySummary.h"
 #include "app/RunOptions.h"
 #include "app/RunSummary.h"
@@ -85,6 +86,13 @@ int main(int argc, char** argv) {
         tapper.AddComponent<orchard::ScriptedTaps>(std::move(taps));
     }
 
+    const orchard::GameoverShots* gameoverShots = nullptr;
+    if (run.gameoverShots) {
+        engine::Object& shots = engine.GetScenes().CreateObject("GameoverShots");
+        engine.GetScenes().DontDestroyOnLoad(shots);
+        gameoverShots = &shots.AddComponent<orchard::GameoverShots>(*run.gameoverShots);
+    }
+
     const engine::Time& time = engine.GetTime();
     do {
         engine.Frame();
@@ -93,7 +101,7 @@ int main(int argc, char** argv) {
     engine.NotifyQuit();
 
     // A run asked for files fails when any of them is not whole (each said why in an error line).
-    bool filesWritten = engine.GetAudio().CloseOutputFile();
+    bool filesWritten = engine.GetAudio().CloseOutputFile() && (gameoverShots == nullptr || gameoverShots->AllWritten());
     if (run.screenshot) {
         // Drawn again from the final state: a shown window's frame cannot be read back.
         engine.DrawFrame();

@@ -1,11 +1,11 @@
 #include <algorithm>
-#include <ctime>
 #include <utility>
 
 #include "ads/AdManager.h"
 #include "effects/TimelineController.h"
 #include "effects/Tween.h"
 #include "engine/Services.h"
+#include "engine/platform/Application.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tasks/Task.h"
 #include "engine/time/Time.h"
@@ -78,7 +78,7 @@ void GameManager::EndGame() {
 }
 
 void GameManager::TakeScreenshot() {
-    if (ShareManager* share = ShareManager::Instance()) share->TakeScreenshot(ScreenshotName(std::time(nullptr)), nullptr);
+    if (ShareManager* share = ShareManager::Instance()) share->TakeScreenshot(ScreenshotName(engine::GetApplication().Now()), nullptr);
 }
 
 void GameManager::Flash() {

@@ -22,8 +22,8 @@ class GameManager;
 /// (`PopupAnswers`), so long runs play many whole games.
 class Autoplayer : public engine::Component {
 public:
-    static constexpr float kShortestThought = 0.5f;
-    static constexpr float kLongestThought = 1.3f;
+    static constexpr float kShortestThought = 0.3f;
+    static constexpr float kLongestThought = 1.0f;
     static constexpr int kSlideFrames = 12;
     static constexpr int kFingerId = 7;
 

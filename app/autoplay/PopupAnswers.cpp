@@ -67,7 +67,10 @@ std::optional<engine::Vector2> PopupAnswers::Choose(engine::Random& random, cons
     adSeenAt_ = -1.0;
     const PopupManager* popups = PopupManager::Instance();
     if (popups == nullptr) return std::nullopt;
-    if (!popups->IsOpenPopup(PopupKind::PopupGameover)) gameoverAnswered_ = false;
+    if (!popups->IsOpenPopup(PopupKind::PopupGameover)) {
+        gameoverSeenAt_ = -1.0;
+        gameoverAnswered_ = false;
+    }
     if (popups->IsOpenPopup(PopupKind::PopupLoading)) return std::nullopt;
     // The messages first: they open over the rest.
     if (popups->IsOpenPopup(PopupKind::PopupNetworkStatus)) return Button(*popups, PopupKind::PopupNetworkStatus, "Ok");
@@ -77,6 +80,8 @@ std::optional<engine::Vector2> PopupAnswers::Choose(engine::Random& random, cons
         return Button(*popups, PopupKind::PopupLastChance, random.Range(0.0f, 1.0f) < kWatchChance ? "Watch" : "NoThanks");
     }
     if (popups->IsOpenPopup(PopupKind::PopupGameover)) {
+        if (gameoverSeenAt_ < 0.0) gameoverSeenAt_ = now;
+        if (now - gameoverSeenAt_ < kGameoverReading) return std::nullopt;
         const bool claim = !gameoverAnswered_ && random.Range(0.0f, 1.0f) < kClaimChance;
         gameoverAnswered_ = true;
         if (claim) {

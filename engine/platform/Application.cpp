@@ -6,12 +6,16 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/Services.h"
 #include "engine/log/Log.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
 Application::Application(std::filesystem::path dataFolder, std::string deviceCulture)
-    : dataFolder_(std::move(dataFolder)), deviceCulture_(std::move(deviceCulture)) {}
+    : dataFolder_(std::move(dataFolder)), deviceCulture_(std::move(deviceCulture)), startedAt_(std::time(nullptr)) {}
+
+std::time_t Application::Now() const { return startedAt_ + static_cast<std::time_t>(GetTime().RealtimeSinceStartup()); }
 
 std::filesystem::path Application::TemporaryCacheFolder() const {
     std::filesystem::path folder = dataFolder_ / "cache";

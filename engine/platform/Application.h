@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,6 +28,11 @@ public:
     /// The device's culture name, such as "en-US" or "zh-Hant-TW".
     [[nodiscard]] const std::string& DeviceCulture() const { return deviceCulture_; }
     [[nodiscard]] bool IsInBackground() const { return inBackground_; }
+    /// The calendar time as the run's clock tells it: the system's when the application started
+    /// plus the clock's seconds since. In a window that is the system's time; a headless run on
+    /// the virtual clock stamps its moments as far apart as a run in real time would, however
+    /// fast it goes.
+    [[nodiscard]] std::time_t Now() const;
 
     /// Asks the application to quit at the end of this frame.
     void Quit() { quitRequested_ = true; }
@@ -51,6 +57,7 @@ public:
 private:
     std::filesystem::path dataFolder_;
     std::string deviceCulture_;
+    std::time_t startedAt_;
     std::vector<std::filesystem::path> assetFolders_;
     Event<bool> onPause_;
     Event<> onQuitting_;

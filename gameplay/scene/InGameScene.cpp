@@ -56,7 +56,9 @@ constexpr float kParticleSeconds = 0.6f;
 constexpr float kEffectPixelsPerUnit = 256.0f;
 constexpr int kSparkCount = 6;
 constexpr int kDropletCount = 8;
-// How far the letterbox bars stay clear of the box's top and of its floor.
+// How far the letterbox bars stay clear of the drop line and of the box's floor. The top bar stops
+// above the drop line, not the box's top: the fruits that lost the game pile up over the box, and
+// the player must see them to pick one.
 constexpr float kLetterboxClearance = 0.3f;
 // Above the drop height, so a fruit resting over the deadline is inside the region however tall it is.
 constexpr float kDeadlineRegionHeadroom = 2.5f;
@@ -280,7 +282,7 @@ void BuildInGame(DesignerData& data) {
     scenes.CreateObject("GameManager").AddComponent<GameManager>(setup);
 
     AddCoinPayout(coinLayers, BuildHud(data, bannerBand));
-    engine::Object& letterboxTop = Marker("LetterboxTop", box, {0.0f, tuning.boxTopY + kLetterboxClearance});
+    engine::Object& letterboxTop = Marker("LetterboxTop", box, {0.0f, std::max(tuning.dropY, tuning.boxTopY) + kLetterboxClearance});
     engine::Object& letterboxBottom = Marker("LetterboxBottom", box, {0.0f, tuning.floorY - wall - kLetterboxClearance});
     BuildLetterBox(letterboxTop.GetTransform(), letterboxBottom.GetTransform(), data.texts.Table("game"));
     BuildPopups(data);

@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <string>
 
+#include "app/GameoverShots.h"
 #include "app/PlaySummary.h"
 #include "app/RunSummary.h"
 #include "app/autoplay/Autoplayer.h"
@@ -27,8 +29,9 @@ struct ScreenSize {
 
 /// The game the built-in player plays from a fresh start at `size` for `seconds`, every frame drawn
 /// or only those read (none): the run's figures and every fruit in play, its kind, place and turn,
-/// exactly.
-nlohmann::json PlayedGame(ScreenSize size, double seconds = kPlaySeconds, bool drawEveryFrame = false) {
+/// exactly. With `gameoverShots`, pictures of its game overs go there and "shots" counts them.
+nlohmann::json PlayedGame(ScreenSize size, double seconds = kPlaySeconds, bool drawEveryFrame = false,
+                          const std::filesystem::path& gameoverShots = {}) {
     orchard::testing::EngineHarness harness(orchard::testing::ScreenOptions(size.width, size.height));
     harness.Engine().SetDrawing(drawEveryFrame);
     orchard::DesignerData data;
@@ -36,11 +39,13 @@ nlohmann::json PlayedGame(ScreenSize size, double seconds = kPlaySeconds, bool d
     orchard::RegisterInGameScene(harness.Scenes(), data);
     harness.Scenes().LoadScene(orchard::kInGameSceneName);
     harness.Spawn<orchard::Autoplayer>("Autoplayer", kPlayerSeed);
+    const orchard::GameoverShots* shots = gameoverShots.empty() ? nullptr : &harness.Spawn<orchard::GameoverShots>("GameoverShots", gameoverShots);
     harness.StepSeconds(seconds);
 
     orchard::RunSummary summary;
     orchard::AddPlayFigures(summary);
     nlohmann::json game = nlohmann::json::parse(summary.Line());
+    if (shots != nullptr) game["shots"] = shots->AllWritten() ? shots->Taken() : -1;
     for (const orchard::Fruit* fruit : orchard::Fruit::ActivatedFruits()) {
         const engine::Transform& transform = fruit->GetTransform();
         game["box"].push_back({static_cast<int>(fruit->Kind()), transform.Position().x, transform.Position().y, transform.Rotation()});
@@ -69,11 +74,17 @@ TEST(Autoplayer, PlaysTheSameGameWhetherEveryFrameIsDrawnOrNone) {
 }
 
 // The player answers what a lost game asks (the last chance, the game over and its messages), so
-// a long run plays one whole game after another and none is left paused.
+// ten minutes play one whole game after another and none is left paused.
 TEST(Autoplayer, PlaysWholeGamesThroughTheirPopups) {
     constexpr double kLongRunSeconds = 600.0;
-    const nlohmann::json run = PlayedGame({540, 960}, kLongRunSeconds);
-    EXPECT_GE(run["games"].get<int>(), 2);
+    const std::filesystem::path shots = std::filesystem::path(::testing::TempDir()) / "autoplay_gameovers";
+    std::filesystem::remove_all(shots);
+    const nlohmann::json run = PlayedGame({540, 960}, kLongRunSeconds, false, shots);
+    EXPECT_GE(run["games"].get<int>(), 3);
+    // Each game over was seen settled on the popup, and pictured.
+    EXPECT_EQ(run["shots"].get<int>(), run["games"].get<int>());
+    EXPECT_TRUE(std::filesystem::exists(shots / "gameover_03.png"));
+    EXPECT_GE(run["last_chances"].get<int>(), 1) << "a last chance taken, and the game went on after its pick";
     EXPECT_GE(run["losses"].get<int>(), run["games"].get<int>());
     EXPECT_GE(run["drops"].get<int>(), 300) << "play went on after each game";
 }

@@ -74,6 +74,17 @@ TEST_F(LastChance, TheTappedFruitWhitensShrinksAndGivesWayToTheSmallestKindThatF
     EXPECT_LT(replacement->GetTransform().LocalPosition().y, at.y - 0.5f) << "it falls into the room the picked fruit left";
 }
 
+// The fruits that lost the game pile up over the box, as high as fruits are dropped; the bars
+// leave them in sight, and a tap on one picks it.
+TEST_F(LastChance, AFruitPiledUpToTheDropLineCanBePicked) {
+    const Fruit& piled = FloatFruit(FruitKind::Three, {-1.5f, Game().DropY()});
+    LoseTheGame();
+    WatchToThePick();
+    TapBoxAt(piled.GetTransform().LocalPosition().XY());
+    EXPECT_FALSE(Game().DuringLastChance()) << "the tap reached the fruit";
+    EXPECT_FALSE(piled.Collider().Enabled());
+}
+
 TEST_F(LastChance, EmptyTapsAndFingerMovesChangeNothingUntilAFruitIsPicked) {
     const Fruit& held = *Game().CurrentFruit();
     const float heldX = held.GetTransform().Position().x;
