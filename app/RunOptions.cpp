@@ -66,6 +66,20 @@ bool ParseInsets(std::string_view text, std::array<float, 4>& insets) {
 }
 
 /// A tap the screen cannot feel is a mistyped one: refused rather than silently lost.
+/// A display name of 1 to `kLongestPlayerName` characters (UTF-8, so any script), none of them a
+/// control character, which a leaderboard row or a log line would show as garbage.
+bool IsPlayerName(std::string_view text) {
+    constexpr int kLongestPlayerName = 32;
+    int characters = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) return false;
+        // Continuation bytes of a multi-byte character are not characters of their own.
+        if ((byte & 0xc0) != 0x80) ++characters;
+    }
+    return characters >= 1 && characters <= kLongestPlayerName;
+}
+
 bool TapsOnScreen(const RunOptions& options) {
     return std::ranges::all_of(options.taps, [&](const RunOptions::Tap& tap) { return tap.x < options.width && tap.y < options.height; });
 }
@@ -92,6 +106,7 @@ std::string RunOptionsUsage() {
     return "usage: orchard [--headless] [--autoplay] [--size WxH] [--seconds S] [--seed N] [--data-dir DIR] [--screenshot FILE]\n"
            "               [--audio-out FILE] [--tap X,Y@S]... [--safe-area L,T,R,B]\n"
            "               [--scene NAME] [--language NAME] [--ads fill|nofill|fail] [--gameover-shots DIR]\n"
+           "               [--platform android|ios] [--offline] [--services DIR] [--player NAME]\n"
            "  --headless         no window: offscreen drawing on the virtual clock at 60 frames per second\n"
            "  --autoplay         a built-in player aims and drops\n"
            "  --size WxH         screen size in pixels (default 540x960)\n"
@@ -107,7 +122,12 @@ std::string RunOptionsUsage() {
            "                     " + LanguageNames() + "\n"
            "  --ads fill|nofill|fail  how the stand-in ad network answers: every ad loads (default), none does,\n"
            "                     or every ad loads and fails to show\n"
-           "  --gameover-shots DIR  write DIR/gameover_01.png and on: the game-over popup of each game, its score in place\n";
+           "  --gameover-shots DIR  write DIR/gameover_01.png and on: the game-over popup of each game, its score in place\n"
+           "  --platform android|ios  the phone platform whose game service backend plays (default android)\n"
+           "  --offline          no network: sign-in and every online call fail\n"
+           "  --services DIR     folder of the local game service; installs that share one share its leaderboards\n"
+           "                     (default: services/ in the data folder)\n"
+           "  --player NAME      the display name a first sign-in gives the player (1 to 32 characters)\n";
 }
 
 ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
@@ -165,6 +185,21 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
             const auto fill = text ? sdk::ParseAdFill(*text) : std::nullopt;
             if (!fill) return {std::nullopt, "--ads needs fill, nofill or fail"};
             options.ads = *fill;
+        } else if (name == "--platform") {
+            const auto text = value();
+            const auto platform = text ? ParsePlatformKind(*text) : std::nullopt;
+            if (!platform) return {std::nullopt, "--platform needs android or ios"};
+            options.online.platform = *platform;
+        } else if (name == "--offline") {
+            options.online.offline = true;
+        } else if (name == "--services") {
+            const auto text = value();
+            if (!text || text->empty()) return {std::nullopt, "--services needs a folder"};
+            options.online.servicesFolder = std::filesystem::path(*text);
+        } else if (name == "--player") {
+            const auto text = value();
+            if (!text || !IsPlayerName(*text)) return {std::nullopt, "--player needs a name of 1 to 32 characters, without control characters"};
+            options.online.playerName = std::string(*text);
         } else if (name == "--tap") {
             const auto text = value();
             RunOptions::Tap tap;

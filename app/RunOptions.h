@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/Language.h"
+#include "online/OnlineOptions.h"
 #include "sdk/mediation/AdFill.h"
 
 namespace orchard {
@@ -46,6 +47,8 @@ struct RunOptions {
     std::optional<Language> language;
     /// How the stand-in ad network answers: every load fills, none does, or every show fails.
     sdk::AdFill ads = sdk::AdFill::Fill;
+    /// The online stand-ins' platform, network, service folder and player name.
+    OnlineOptions online;
     /// A built-in player aims and drops.
     bool autoplay = false;
     bool showHelp = false;

@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     data.Load();
     data.settings.languageForRun = run.language;
     data.adFillForRun = run.ads;
+    data.onlineForRun = run.online;
     orchard::RegisterSplashScene(engine.GetScenes(), data);
     orchard::RegisterTitleScene(engine.GetScenes(), data);
     orchard::RegisterInGameScene(engine.GetScenes(), data);

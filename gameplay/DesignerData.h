@@ -10,6 +10,7 @@
 #include "gameplay/FruitSettings.h"
 #include "gameplay/GameTuning.h"
 #include "online/CloudData.h"
+#include "online/OnlineOptions.h"
 #include "online/StorePage.h"
 #include "settings/AudioManager.h"
 #include "settings/FontManager.h"
@@ -42,6 +43,8 @@ struct DesignerData {
     AdSetting adSetting;
     /// How the desktop's stand-in ad network answers this run (`--ads`); not designer data.
     sdk::AdFill adFillForRun = sdk::AdFill::Fill;
+    /// The platform, network and service folder of this run's online stand-ins; not designer data.
+    OnlineOptions onlineForRun;
     /// The text tables: "game", from `localization/game.csv`.
     GoogleSheetCollection texts;
 

@@ -87,6 +87,19 @@ TEST(RunOptions, TakeOnlyFiniteNumbersInTheirRangeAndLanguagesByName) {
         {{"--ads", "no-fill"}, false},
         {{"--ads", ""}, false},
         {{"--ads"}, false},
+        {{"--platform", "android"}, true},
+        {{"--platform", "ios"}, true},
+        {{"--platform", "iOS"}, false},
+        {{"--platform"}, false},
+        {{"--offline"}, true},
+        {{"--services", "shared"}, true},
+        {{"--services", ""}, false},
+        {{"--player", "Mina"}, true},
+        {{"--player", "ميناء"}, true},
+        {{"--player", "abcdefghijklmnopqrstuvwxyz012345"}, true},
+        {{"--player", "abcdefghijklmnopqrstuvwxyz0123456"}, false},
+        {{"--player", "tab\there"}, false},
+        {{"--player", ""}, false},
     };
     for (const OptionCase& option : cases) {
         const orchard::ParsedRunOptions parsed = orchard::ParseRunOptions(option.arguments);
@@ -110,6 +123,14 @@ TEST(RunOptions, KeepWhatTheyTake) {
     EXPECT_EQ(parsed.options->language, orchard::Language::Hindi);
     EXPECT_EQ(parsed.options->ads, sdk::AdFill::NoFill);
     EXPECT_EQ(orchard::ParseRunOptions({}).options->ads, sdk::AdFill::Fill);
+
+    const orchard::ParsedRunOptions online = orchard::ParseRunOptions({"--platform", "ios", "--offline", "--services", "shared", "--player", "Mina"});
+    ASSERT_TRUE(online.options) << online.error;
+    EXPECT_EQ(online.options->online.platform, orchard::PlatformKind::IOS);
+    EXPECT_TRUE(online.options->online.offline);
+    EXPECT_EQ(online.options->online.servicesFolder, "shared");
+    EXPECT_EQ(online.options->online.playerName, "Mina");
+    EXPECT_EQ(orchard::ParseRunOptions({}).options->online.platform, orchard::PlatformKind::Android);
 }
 
 TEST(RunOptions, ARefusedLanguageListsEveryName) {
