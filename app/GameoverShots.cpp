@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/Services.h"
+#include "engine/core/Format.h"
 #include "engine/log/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/time/Time.h"
@@ -30,8 +31,8 @@ void GameoverShots::Update() {
         return;
     }
     ++taken_;
-    const std::string number = (taken_ < 10 ? "0" : "") + std::to_string(taken_);
-    allWritten_ = engine::GetGraphics().SaveFrame(folder_ / ("gameover_" + number + ".png")) && allWritten_;
+    const std::string name = engine::Format(taken_ < 10 ? "gameover_0{0}" : "gameover_{0}", taken_) + ".png";
+    allWritten_ = engine::GetGraphics().SaveFrame(folder_ / name) && allWritten_;
 }
 
 }  // namespace orchard

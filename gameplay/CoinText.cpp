@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Services.h"
+#include "engine/core/Format.h"
 #include "engine/tasks/Task.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
@@ -10,7 +11,7 @@
 
 namespace orchard {
 
-void CoinText::SetValue(std::int32_t amount) { text_.SetValue("+" + std::to_string(amount)); }
+void CoinText::SetValue(std::int32_t amount) { text_.SetValue(engine::Format("+{0}", amount)); }
 
 void CoinText::OnEnable() {
     unscaled_ = false;

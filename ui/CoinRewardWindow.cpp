@@ -16,7 +16,7 @@ namespace {
 constexpr std::int64_t kSecondsPerMinute = 60;
 constexpr std::int64_t kSecondsPerHour = 60 * kSecondsPerMinute;
 
-std::string TwoDigits(std::int64_t value) { return (value < 10 ? "0" : "") + engine::ToText(value); }
+std::string TwoDigits(std::int64_t value) { return engine::Format(value < 10 ? "0{0}" : "{0}", value); }
 
 }  // namespace
 

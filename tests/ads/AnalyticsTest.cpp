@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ads/AnalyticsManager.h"
@@ -35,7 +36,9 @@ TEST(Analytics, StartsUsageAnalyticsOnceAndReportsEachPurchaseAndCoinReward) {
         if (record["kind"] != "event") continue;
         EXPECT_EQ(record["token"], sdk::Outbox::kWithheld);
         const auto& parameters = record["callback_parameters"];
-        reported.push_back(parameters["event"].get<std::string>() + (parameters.contains("skin") ? " " + parameters["skin"].get<std::string>() : ""));
+        std::string event = parameters["event"].get<std::string>();
+        if (parameters.contains("skin")) event.append(" ").append(parameters["skin"].get<std::string>());
+        reported.push_back(std::move(event));
     }
     EXPECT_EQ(reported, (std::vector<std::string>{"skin_purchase 1", "skin_purchase 2", "skin_purchase 3", "skin_purchase 4", "coin_reward",
                                                   "coin_reward", "coin_reward"}));

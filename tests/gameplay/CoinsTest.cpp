@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Format.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -100,7 +101,7 @@ TEST_F(Coins, ALargeMergePaysAtOnceAndItsCoinsBringTheCounterUp) {
         const std::vector<engine::Text*> texts = ShownTexts();
         if (merge.coins > 0) {
             ASSERT_EQ(texts.size(), 1u);
-            EXPECT_EQ(texts[0]->Value(), "+" + std::to_string(merge.coins));
+            EXPECT_EQ(texts[0]->Value(), engine::Format("+{0}", merge.coins));
         } else {
             EXPECT_TRUE(texts.empty());
         }
