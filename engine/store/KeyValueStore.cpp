@@ -134,6 +134,7 @@ bool KeyValueStore::Flush(FlushMoment moment) {
 const std::filesystem::path& KeyValueStore::File() const { return file_; }
 
 KeyValueStore::OpenOutcome KeyValueStore::TryOpen(std::string& problem) {
+    writes_ = {};
     std::error_code error;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
     if (error) {
@@ -225,6 +226,7 @@ void KeyValueStore::ReportReadOnly() {
 }
 
 void KeyValueStore::RebuildFromReadableRows(const std::string& damage) {
+    writes_ = {};
     std::string problem;
     const std::optional<StoreRebuild> rebuild = RebuildDamagedStore(file_, std::move(db_), problem);
     if (!rebuild) {
@@ -245,6 +247,7 @@ void KeyValueStore::RebuildFromReadableRows(const std::string& damage) {
 bool KeyValueStore::Reconnect(std::string& problem) {
     // The old connection goes first: SQLite shares what it opened for a file (its locks, the log's
     // index) among the connections of a process, and the new one must open all of it afresh.
+    writes_ = {};
     db_.reset();
     db_ = OpenSqlite(file_);
     if (sqlite3_errcode(db_.get()) != SQLITE_OK || !PrepareForWrites(db_.get())) return Refused(problem);
@@ -255,32 +258,58 @@ bool KeyValueStore::Reconnect(std::string& problem) {
 
 bool KeyValueStore::WriteChanges(std::string& problem) {
     if (reconnectBeforeWrite_ && !Reconnect(problem)) return false;
-    if (!ExecuteSqlite(db_.get(), "BEGIN IMMEDIATE")) return Refused(problem);
-    if (ApplyChanges() && ExecuteSqlite(db_.get(), "COMMIT")) return true;
+    if (!PrepareWrites()) return Refused(problem);
+    const auto run = [](const SqliteStatement& statement) {
+        const bool done = sqlite3_step(statement.get()) == SQLITE_DONE;
+        sqlite3_reset(statement.get());
+        return done;
+    };
+    if (!run(writes_.begin)) return Refused(problem);
+    if (ApplyChanges() && run(writes_.commit)) return true;
     Refused(problem);
     // A refused COMMIT can leave the transaction open; end it so the next flush starts clean.
-    if (sqlite3_get_autocommit(db_.get()) == 0) ExecuteSqlite(db_.get(), "ROLLBACK");
+    if (sqlite3_get_autocommit(db_.get()) == 0) run(writes_.rollback);
     return false;
 }
 
+bool KeyValueStore::PrepareWrites() {
+    if (writes_.upsert) return true;
+    sqlite3* db = db_.get();
+    WriteStatements prepared{PrepareSqlite(db, "BEGIN IMMEDIATE"),
+                             PrepareSqlite(db, "COMMIT"),
+                             PrepareSqlite(db, "ROLLBACK"),
+                             PrepareSqlite(db, "INSERT OR REPLACE INTO kv(key, value) VALUES(?1, ?2)"),
+                             PrepareSqlite(db, "DELETE FROM kv WHERE key = ?1"),
+                             PrepareSqlite(db, "DELETE FROM kv")};
+    if (!prepared.begin || !prepared.commit || !prepared.rollback || !prepared.upsert || !prepared.erase || !prepared.clear) return false;
+    writes_ = std::move(prepared);
+    return true;
+}
+
 bool KeyValueStore::ApplyChanges() {
-    const SqliteStatement upsert = PrepareSqlite(db_.get(), "INSERT OR REPLACE INTO kv(key, value) VALUES(?1, ?2)");
-    const SqliteStatement erase = PrepareSqlite(db_.get(), "DELETE FROM kv WHERE key = ?1");
+    const auto step = [](sqlite3_stmt* statement) {
+        const bool done = sqlite3_step(statement) == SQLITE_DONE;
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        return done;
+    };
     const auto writeKey = [&](const std::string& key) {
         const auto found = values_.find(key);
-        sqlite3_stmt* statement = found == values_.end() ? erase.get() : upsert.get();
+        sqlite3_stmt* statement = found == values_.end() ? writes_.erase.get() : writes_.upsert.get();
         bool bound = BindText(statement, 1, key) == SQLITE_OK;
         if (bound && found != values_.end()) {
             const auto* number = std::get_if<std::int32_t>(&found->second);
             bound = (number != nullptr ? sqlite3_bind_int64(statement, 2, *number)
                                        : BindText(statement, 2, std::get<std::string>(found->second))) == SQLITE_OK;
         }
-        const bool written = bound && sqlite3_step(statement) == SQLITE_DONE;
-        sqlite3_reset(statement);
-        return written;
+        if (!bound) {
+            sqlite3_clear_bindings(statement);
+            return false;
+        }
+        return step(statement);
     };
 
-    if (!upsert || !erase || (clearedAll_ && !ExecuteSqlite(db_.get(), "DELETE FROM kv"))) return false;
+    if (clearedAll_ && !step(writes_.clear.get())) return false;
     for (const std::string& key : dirtyKeys_) {
         if (!writeKey(key)) return false;
     }

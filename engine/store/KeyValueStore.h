@@ -73,12 +73,25 @@ private:
     void RebuildFromReadableRows(const std::string& damage);
     bool Reconnect(std::string& problem);
     bool WriteChanges(std::string& problem);
+    bool PrepareWrites();
     bool ApplyChanges();
     bool Refused(std::string& problem);
 
     std::filesystem::path file_;
     // Empty while the store lives in memory only.
     SqliteConnection db_;
+    // The statements of a flush, compiled once per connection: a flush follows every landed drop,
+    // and compiling them each time cost most of its allocations. Declared after the connection
+    // so they are finalized before it closes; emptied whenever the connection changes.
+    struct WriteStatements {
+        SqliteStatement begin;
+        SqliteStatement commit;
+        SqliteStatement rollback;
+        SqliteStatement upsert;
+        SqliteStatement erase;
+        SqliteStatement clear;
+    };
+    WriteStatements writes_;
     // Set when the connection was refused writing: the next flush opens the file again, as SQLite
     // keeps a file it first opened read-only so for as long as the connection lives.
     bool reconnectBeforeWrite_ = false;

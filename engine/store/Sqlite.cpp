@@ -12,6 +12,8 @@ constexpr int kBusyTimeoutMilliseconds = 1000;
 
 void SqliteCloser::operator()(sqlite3* db) const { sqlite3_close(db); }
 
+void SqliteStatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
 SqliteConnection OpenSqlite(const std::filesystem::path& file) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(file.string().c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -14,11 +14,6 @@ namespace engine {
 /// The store's one table; a rebuilt store is made with the same statement as a new one.
 inline constexpr const char* kCreateKeyValueTable = "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)";
 
-struct SqliteStatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteStatementFinalizer>;
-
 /// Opens `file` read-write (read-only when the system refuses writing), creating it when missing,
 /// with the defences for a file anyone may have written: the store is a plain table, so a file
 /// that brings views or triggers (whose queries could run without end or write behind the game's

@@ -3,6 +3,7 @@
 #include <memory>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -11,5 +12,10 @@ struct SqliteCloser {
     void operator()(sqlite3* db) const;
 };
 using SqliteConnection = std::unique_ptr<sqlite3, SqliteCloser>;
+
+struct SqliteStatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const;
+};
+using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteStatementFinalizer>;
 
 }  // namespace engine
