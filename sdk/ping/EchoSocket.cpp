@@ -28,9 +28,9 @@ std::uint8_t ReplyType(int family) { return family == AF_INET ? ICMP_ECHOREPLY :
 /// The Internet checksum (RFC 1071) of an ICMPv4 message whose checksum field is 0. The system
 /// makes it for datagram sockets and for every ICMPv6 socket; a raw IPv4 socket sends it as given.
 std::uint16_t Checksum(const std::uint8_t* bytes, std::size_t size) {
+    static_assert((kHeaderSize + EchoSocket::kPayloadSize) % 2 == 0, "an echo request is whole 16-bit words");
     std::uint32_t sum = 0;
-    for (std::size_t at = 0; at + 1 < size; at += 2) sum += static_cast<std::uint32_t>(bytes[at] << 8 | bytes[at + 1]);
-    if (size % 2 != 0) sum += static_cast<std::uint32_t>(bytes[size - 1] << 8);
+    for (std::size_t at = 0; at < size; at += 2) sum += static_cast<std::uint32_t>(bytes[at] << 8 | bytes[at + 1]);
     while (sum >> 16 != 0) sum = (sum & 0xffff) + (sum >> 16);
     return static_cast<std::uint16_t>(~sum);
 }
@@ -45,8 +45,9 @@ void WriteBigEndian(std::uint8_t* at, std::uint16_t value) {
 /// Raw sockets of this process tell their replies apart from each other's and from other
 /// programs' pings by identifier.
 std::uint16_t NextIdentifier() {
-    static std::atomic<std::uint16_t> opened{0};
-    return static_cast<std::uint16_t>(static_cast<std::uint16_t>(getpid()) + opened.fetch_add(1) * 0x9e37);
+    static std::atomic<std::uint32_t> opened{0};
+    // Spread apart, so that the sockets of processes with neighbouring ids do not share one.
+    return static_cast<std::uint16_t>(static_cast<std::uint32_t>(getpid()) + opened.fetch_add(1) * 0x9e37u);
 }
 
 }  // namespace
