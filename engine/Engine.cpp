@@ -64,7 +64,7 @@ Engine::Engine(EngineOptions options)
         clock_ = std::make_unique<SteadyClock>();
     }
     application_.SetAssetFolders(options_.assetFolders);
-    application_.SetCanOpenUrls(!options_.headless);
+    application_.SetHasWindow(!options_.headless);
     store_ = std::make_unique<KeyValueStore>(options_.dataFolder / "store.db");
     graphics_ = platform_->CreateGraphics();
     drawEveryFrame_ = !options_.headless;

@@ -11,6 +11,7 @@
 #include "gameplay/GameTuning.h"
 #include "online/CloudData.h"
 #include "online/OnlineOptions.h"
+#include "online/ServiceHost.h"
 #include "online/StorePage.h"
 #include "settings/AudioManager.h"
 #include "settings/FontManager.h"
@@ -45,6 +46,8 @@ struct DesignerData {
     sdk::AdFill adFillForRun = sdk::AdFill::Fill;
     /// The platform, network and service folder of this run's online stand-ins; not designer data.
     OnlineOptions onlineForRun;
+    /// The game service's host, from `online.json`, which the connectivity check pings.
+    std::string serviceHost{kDefaultServiceHost};
     /// The text tables: "game", from `localization/game.csv`.
     GoogleSheetCollection texts;
 

@@ -30,6 +30,13 @@ bool IsScreenshotFileName(std::string_view fileName) {
                               [](char c, char shape) { return shape == '#' ? c >= '0' && c <= '9' : c == shape; });
 }
 
+std::optional<std::filesystem::path> ScreenshotFile(const std::filesystem::path& folder, std::string_view fileName) {
+    const bool plain = !fileName.empty() && fileName != "." && fileName != ".." &&
+                       std::ranges::none_of(fileName, [](char c) { return c == '/' || c == '\\' || static_cast<unsigned char>(c) < ' ' || c == '\x7f'; });
+    if (!plain) return std::nullopt;
+    return folder / (std::string(fileName) + ".png");
+}
+
 void PruneScreenshots(const std::filesystem::path& folder, const std::filesystem::path& justWritten, std::size_t kept) {
     std::error_code error;
     std::vector<std::filesystem::path> older;

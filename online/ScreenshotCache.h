@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,12 @@ namespace orchard {
 /// `screenshot_yy_MMdd_HHmmss.png`, digits where the time goes. Nothing else in the cache folder
 /// is ever the game's to delete.
 [[nodiscard]] bool IsScreenshotFileName(std::string_view fileName);
+
+/// Where the screenshot `fileName` (without its extension) lives: `<folder>/<fileName>.png`, or
+/// nullopt when `fileName` is no plain file name (empty, "." or "..", or holding a slash, a
+/// backslash or a control character), since a name that climbs out of the folder could write
+/// or share any file the game can reach.
+[[nodiscard]] std::optional<std::filesystem::path> ScreenshotFile(const std::filesystem::path& folder, std::string_view fileName);
 
 /// Deletes the game's older screenshots in `folder` so that `kept` remain: `justWritten` and the
 /// newest others by name. The names stamp the time of their taking and sort by it, whatever a

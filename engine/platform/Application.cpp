@@ -60,7 +60,7 @@ bool Application::OpenUrl(std::string_view url) {
         Log::Warning("Refused to open \"{0}\": only http and https addresses without blanks or control characters are opened.", Printable(url));
         return false;
     }
-    if (!canOpenUrls_) {
+    if (!hasWindow_) {
         Log::Info("Open URL {0} (no window: nothing is launched)", url);
         return true;
     }
@@ -71,6 +71,26 @@ bool Application::OpenUrl(std::string_view url) {
     }
     Log::Info("Open URL {0}", url);
     return true;
+}
+
+bool Application::SetClipboardText(const std::string& text) {
+    if (!hasWindow_) {
+        clipboard_ = text;
+        return true;
+    }
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        Log::Warning("Cannot put the text on the clipboard: {0}", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::string Application::ClipboardText() const {
+    if (!hasWindow_) return clipboard_;
+    char* held = SDL_GetClipboardText();
+    std::string text = held != nullptr ? held : "";
+    SDL_free(held);
+    return text;
 }
 
 bool Application::SetInBackground(bool background) {

@@ -43,6 +43,14 @@ public:
     /// nothing and logs the address instead, which counts as opened.
     bool OpenUrl(std::string_view url);
 
+    /// Puts `text` on the clipboard: the system's in a window, where other programs can paste it,
+    /// and one kept in memory by a run without a window. False (one warning) when the system
+    /// refuses.
+    bool SetClipboardText(const std::string& text);
+    /// What the clipboard holds now (in a window, also what another program put there); empty
+    /// when it holds no text.
+    [[nodiscard]] std::string ClipboardText() const;
+
     /// Raised when the application goes to the background (true) or comes back (false),
     /// after the components heard it.
     [[nodiscard]] Event<bool>& OnPause() { return onPause_; }
@@ -51,8 +59,9 @@ public:
 
     /// Engine side: records the background state; false when it did not change.
     bool SetInBackground(bool background);
-    /// Engine side: lets the system open addresses (a window run) or only record them.
-    void SetCanOpenUrls(bool canOpen) { canOpenUrls_ = canOpen; }
+    /// Engine side: whether the run has a window, so that addresses go to the system's browser
+    /// and the clipboard is the system's; without one they are only logged and kept in memory.
+    void SetHasWindow(bool hasWindow) { hasWindow_ = hasWindow; }
 
 private:
     std::filesystem::path dataFolder_;
@@ -63,7 +72,8 @@ private:
     Event<> onQuitting_;
     bool inBackground_ = false;
     bool quitRequested_ = false;
-    bool canOpenUrls_ = false;
+    bool hasWindow_ = false;
+    std::string clipboard_;
 };
 
 /// The culture named by the environment (LANG and friends), as "en-US"; "en-US" when unset.

@@ -40,19 +40,24 @@ private:
     SDL_RWops* stream_;
 };
 
+/// The SDL format that reads RGBA bytes in memory with the fourth byte left out: SDL_image then
+/// writes a PNG of colour type 2 (RGB, 8 bits a channel) instead of one with alpha.
+constexpr SDL_PixelFormatEnum kRgbOfRgbaBytes = SDL_BYTEORDER == SDL_BIG_ENDIAN ? SDL_PIXELFORMAT_RGBX8888 : SDL_PIXELFORMAT_XBGR8888;
+
 }  // namespace
 
-bool SavePng(const Bitmap& image, const std::filesystem::path& file) { return SavePng(PixelView::Of(image), file); }
+bool SavePng(const Bitmap& image, const std::filesystem::path& file, PngChannels channels) { return SavePng(PixelView::Of(image), file, channels); }
 
-bool SavePng(const PixelView& pixels, const std::filesystem::path& file) {
+bool SavePng(const PixelView& pixels, const std::filesystem::path& file, PngChannels channels) {
     if (pixels.width <= 0 || pixels.height <= 0) {
         Log::Error("Cannot write {0}: the image is empty.", file.string());
         return false;
     }
     OutputFile output(file);
     if (!output.Ok()) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba), pixels.width, pixels.height, 32,
-                                                              pixels.pitch, SDL_PIXELFORMAT_RGBA32);
+    const SDL_PixelFormatEnum format = channels == PngChannels::Rgb ? kRgbOfRgbaBytes : SDL_PIXELFORMAT_RGBA32;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba), pixels.width, pixels.height, 32, pixels.pitch, format);
     const OutputFileStream stream(output);
     const bool encoded = surface && stream.Get() && IMG_SavePNG_RW(surface, stream.Get(), 0) == 0;
     SDL_FreeSurface(surface);

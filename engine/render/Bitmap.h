@@ -30,10 +30,14 @@ struct PixelView {
     [[nodiscard]] const std::uint8_t* Row(int y) const { return rgba + static_cast<std::ptrdiff_t>(y) * pitch; }
 };
 
+/// What a PNG file keeps of the pixels: all four channels, or the colours alone (24-bit RGB) for
+/// pixels that are opaque anyway, as a drawn frame is, which makes the file a quarter smaller.
+enum class PngChannels { Rgba, Rgb };
+
 /// Writes the pixels as PNG into a folder that exists; false (and one error line naming the file and
 /// the reason) when any of it cannot be written.
-bool SavePng(const PixelView& pixels, const std::filesystem::path& file);
+bool SavePng(const PixelView& pixels, const std::filesystem::path& file, PngChannels channels = PngChannels::Rgba);
 /// Writes the image as PNG, as the pixels' `SavePng` does.
-bool SavePng(const Bitmap& image, const std::filesystem::path& file);
+bool SavePng(const Bitmap& image, const std::filesystem::path& file, PngChannels channels = PngChannels::Rgba);
 
 }  // namespace engine

@@ -95,8 +95,8 @@ public:
     /// The frame's pixels inside `region` (screen pixels from the lower-left), or all; a frame
     /// that was not drawn is drawn first, so what is read is what the game shows now.
     [[nodiscard]] Bitmap ReadPixels(std::optional<Rect> region = std::nullopt);
-    /// Writes the frame's pixels inside `region` (screen pixels from the lower-left), or all, as
-    /// PNG, drawing it first as `ReadPixels` does; false (one error line) when it cannot.
+    /// Writes the frame's pixels inside `region` (screen pixels from the lower-left), or all, as a
+    /// 24-bit RGB PNG, drawing it first as `ReadPixels` does; false (one error line) when it cannot.
     bool SaveFrame(const std::filesystem::path& file, std::optional<Rect> region = std::nullopt);
     /// Writes the finished frame (or a region of it) to a PNG file when the frame ends, then runs
     /// `onWritten` (which may be empty) if the whole file was written.

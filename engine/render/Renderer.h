@@ -38,8 +38,8 @@ public:
     virtual void EndFrame() = 0;
     /// The last ended frame's pixels inside `region` (already within the output).
     [[nodiscard]] virtual Bitmap ReadPixels(const PixelRect& region) const = 0;
-    /// Writes the last ended frame's pixels inside `region` as PNG; false (one error line) when it
-    /// cannot.
+    /// Writes the last ended frame's pixels inside `region` as a 24-bit RGB PNG (a frame is
+    /// opaque, so alpha would only weigh); false (one error line) when it cannot.
     virtual bool SavePng(const PixelRect& region, const std::filesystem::path& file) const = 0;
     /// Shows the last ended frame in the window; nothing when headless.
     virtual void Present() = 0;

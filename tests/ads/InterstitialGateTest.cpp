@@ -7,6 +7,7 @@
 #include "online/Platform.h"
 #include "online/ShareManager.h"
 #include "sdk/mediation/FullScreenAdView.h"
+#include "sdk/share/ShareSheet.h"
 #include "tests/ads/AdScene.h"
 #include "tests/common/LogCapture.h"
 #include "ui/scene/TitleScene.h"
@@ -61,6 +62,13 @@ TEST(InterstitialGate, RefusesWithTheFirstFailedCheckOrShowsTheAd) {
              ShareManager::Instance()->Share("subject", "text", "https://example.com");
          },
          "[ShowInterstitial] Fail / Reason: Sharing...."},
+        {"the share sheet reported back",
+         [](AdScene& scene) {
+             scene.PassStartCooldown();
+             ShareManager::Instance()->Share("subject", "text", "https://example.com");
+             scene.harness.StepFrames(1 + sdk::ShareSheet::kFramesOpen);
+         },
+         ""},
         {"leaderboard",
          [](AdScene& scene) {
              scene.PassStartCooldown();

@@ -41,5 +41,15 @@ TEST(ApplicationOpenUrl, RefusesWhatIsNoPlainWebAddress) {
     }
 }
 
+TEST(ApplicationClipboard, WithoutAWindowKeepsTheTextInMemoryUntilReplaced) {
+    EngineHarness harness;
+    engine::Application& application = engine::GetApplication();
+    EXPECT_EQ(application.ClipboardText(), "");
+    for (const std::string text : {"https://example.com/game", "Свежий урожай 🍒", ""}) {
+        EXPECT_TRUE(application.SetClipboardText(text));
+        EXPECT_EQ(application.ClipboardText(), text);
+    }
+}
+
 }  // namespace
 }  // namespace orchard::testing

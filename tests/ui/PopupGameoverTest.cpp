@@ -19,7 +19,10 @@
 #include "online/CloudData.h"
 #include "online/Platform.h"
 #include "online/ShareManager.h"
+#include "sdk/share/ShareSheet.h"
 #include "settings/GoogleSheetTable.h"
+#include "tests/common/KeptShares.h"
+#include "tests/common/PngHeader.h"
 #include "tests/gameplay/InGameFixture.h"
 #include "ui/CoinRewardWindow.h"
 #include "ui/PopupContainer.h"
@@ -114,14 +117,10 @@ protected:
     std::int64_t now = kNow;
 };
 
-/// Width and height of a PNG file, read from its header: the engine's texture cache would hand
-/// back a picture loaded earlier under the same name.
+/// Width and height of a PNG file, read from its header.
 std::pair<int, int> PngSize(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char header[24] = {};
-    in.read(reinterpret_cast<char*>(header), sizeof header);
-    const auto at = [&](int i) { return (header[i] << 24) | (header[i + 1] << 16) | (header[i + 2] << 8) | header[i + 3]; };
-    return {at(16), at(20)};
+    const PngHeader header = PngHeader::Of(file);
+    return {header.width, header.height};
 }
 
 TEST_F(PopupGameoverTest, OpensAfterTheTimelineWithTheBoxAndRollsTheScoreUpOnceInPlace) {
@@ -258,16 +257,17 @@ TEST_F(PopupGameoverTest, ShareSendsTheWholeScreenAndTheNextOpeningShowsTheFileA
     LoseTheGame(10);
     const std::filesystem::path shot = engine::GetApplication().TemporaryCacheFolder() / (ShareManager::Instance()->FileName() + ".png");
     TapOn("Share");
-    // The picture is written as the frame of the tap ends, and shared in the next.
-    harness.StepFrames(1);
+    // The picture is written as the frame of the tap ends and the sheet opens over it.
+    EXPECT_TRUE(ShareManager::Instance()->IsSharing());
+    harness.StepFrames(sdk::ShareSheet::kFramesOpen);
     EXPECT_FALSE(ShareManager::Instance()->IsSharing());
-    std::ifstream outbox(engine::GetApplication().DataFolder() / "share_sheet.jsonl");
-    std::string line;
-    ASSERT_TRUE(std::getline(outbox, line));
-    for (const std::string& part : {Row("share_subject"), Row("share_text"), Row("share_url"), shot.filename().string()}) {
-        EXPECT_NE(line.find(part), std::string::npos) << part;
-    }
+    const std::vector<KeptShare> shares = KeptShares(engine::GetApplication().DataFolder() / ShareManager::kSharesFolder);
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_EQ(shares[0].record["subject"], Row("share_subject"));
+    EXPECT_EQ(shares[0].record["text"], Row("share_text"));
+    EXPECT_EQ(shares[0].record["link"], Row("share_url"));
     EXPECT_EQ(PngSize(shot), std::make_pair(engine::GetGraphics().Width(), engine::GetGraphics().Height()));
+    EXPECT_EQ(PngSize(shares[0].description.parent_path() / shares[0].record["picture"].get<std::string>()), PngSize(shot));
 
     TapOn("Restart");
     Popups().OpenPopup(PopupKind::PopupGameover);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "engine/Services.h"
@@ -12,7 +11,9 @@
 #include "engine/ui/Text.h"
 #include "framework/Variables.h"
 #include "settings/AudioManager.h"
+#include "online/ShareManager.h"
 #include "settings/GoogleSheetTable.h"
+#include "tests/common/KeptShares.h"
 #include "tests/ui/InGamePopupFixture.h"
 #include "ui/PopupManager.h"
 
@@ -95,11 +96,12 @@ TEST_F(PopupSettingsTest, RetryStartsAnEmptyGame) {
 
 TEST_F(PopupSettingsTest, ShareHandsTheLinkToTheShareSheet) {
     TapOn(Part("Actions/Share"));
-    std::ifstream outbox(engine::GetApplication().DataFolder() / "share_sheet.jsonl");
-    std::string line;
-    ASSERT_TRUE(std::getline(outbox, line));
-    EXPECT_NE(line.find(Row("share_url")), std::string::npos);
-    EXPECT_NE(line.find(Row("share_subject")), std::string::npos);
+    const std::vector<KeptShare> shares = KeptShares(engine::GetApplication().DataFolder() / ShareManager::kSharesFolder);
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_EQ(shares[0].record["link"], Row("share_url"));
+    EXPECT_EQ(shares[0].record["subject"], Row("share_subject"));
+    EXPECT_EQ(shares[0].record["text"], "");
+    EXPECT_TRUE(shares[0].record["picture"].is_null());
 }
 
 TEST_F(PopupSettingsTest, SaveAndQuitQuits) {

@@ -185,7 +185,7 @@ Bitmap GpuRenderer::ReadPixels(const PixelRect& region) const {
 }
 
 bool GpuRenderer::SavePng(const PixelRect& region, const std::filesystem::path& file) const {
-    return engine::SavePng(ReadPixels(region), file);
+    return engine::SavePng(ReadPixels(region), file, PngChannels::Rgb);
 }
 
 void GpuRenderer::Present() { SDL_RenderPresent(renderer_); }

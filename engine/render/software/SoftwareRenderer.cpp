@@ -292,7 +292,7 @@ Bitmap SoftwareRenderer::ReadPixels(const PixelRect& region) const {
 bool SoftwareRenderer::SavePng(const PixelRect& region, const std::filesystem::path& file) const {
     // The frame is opaque, so its premultiplied pixels are straight ones, written where they are.
     const auto* start = reinterpret_cast<const std::uint8_t*>(&frame_[static_cast<std::size_t>(region.y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(region.x)]);
-    return engine::SavePng(PixelView{start, region.width, region.height, width_ * 4}, file);
+    return engine::SavePng(PixelView{start, region.width, region.height, width_ * 4}, file, PngChannels::Rgb);
 }
 
 void SoftwareRenderer::Present() {
