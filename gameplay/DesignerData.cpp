@@ -77,6 +77,8 @@ void DesignerData::Load() {
     texts.AddTable(ReadGameTexts());
     if (auto root = ReadDataFile("ads.json")) adSetting.Load(*root, "ads.json");
     settings = SettingsOf(variables, fruits);
+    // Not designer data, but a shared object every scene reads from its first frame.
+    cloudData.ReadLocalCopy();
 }
 
 }  // namespace orchard
