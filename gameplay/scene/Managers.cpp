@@ -5,6 +5,7 @@
 #include "engine/Services.h"
 #include "engine/scene/SceneManager.h"
 #include "gameplay/DesignerData.h"
+#include "online/CloudSaveClient.h"
 #include "online/Platform.h"
 #include "online/ShareManager.h"
 #include "settings/AudioManager.h"
@@ -30,6 +31,7 @@ void AddManagers(DesignerData& data) {
     managers.AddComponent<AnalyticsManager>(data.adSetting);
     managers.AddComponent<Platform>();
     managers.AddComponent<ShareManager>();
+    managers.AddComponent<CloudSaveClient>(data.onlineForRun);
 }
 
 }  // namespace orchard
