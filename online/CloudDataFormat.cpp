@@ -64,14 +64,15 @@ CloudDataFormat ReadRecord(const nlohmann::json& object) {
     if (!object.is_object()) throw WrongShape{"the text is not a JSON object"};
     CloudDataFormat record;
     std::array<bool, kMembers.size()> seen{};
-    for (const auto& [name, value] : object.items()) {
-        const auto member = std::ranges::find_if(kMembers, [&](const Member& known) { return SameLetters(name, known.name); });
+    for (const auto& item : object.items()) {
+        const std::string& name = item.key();
+        const auto member = std::ranges::find_if(kMembers, [&name](const Member& known) { return SameLetters(name, known.name); });
         if (member == kMembers.end()) continue;
         bool& wasSeen = seen[static_cast<std::size_t>(member - kMembers.begin())];
         // Which of two spellings wins would depend on the reader; neither is trusted.
         if (wasSeen) throw WrongShape{"two members name " + std::string(member->name)};
         wasSeen = true;
-        member->read(record, value);
+        member->read(record, item.value());
     }
     return record;
 }
