@@ -78,6 +78,8 @@ void DesignerData::Load() {
     if (auto root = ReadDataFile("ads.json")) adSetting.Load(*root, "ads.json");
     if (auto root = ReadDataFile("online.json")) ReadServiceHost(*root, "online.json", serviceHost);
     settings = SettingsOf(variables, fruits);
+    // Not designer data, but a shared object every scene reads from its first frame.
+    cloudData.ReadLocalCopy();
 }
 
 }  // namespace orchard

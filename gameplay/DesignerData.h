@@ -52,8 +52,8 @@ struct DesignerData {
     GoogleSheetCollection texts;
 
     /// Reads every data file through the application's asset folders; a missing or faulty file
-    /// gives one error line and leaves its defaults. Needs the running engine (pictures load
-    /// into its graphics).
+    /// gives one error line and leaves its defaults. Then takes the account record's copy from
+    /// the device's store. Needs the running engine (pictures load into its graphics).
     void Load();
 };
 

@@ -1,34 +1,61 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "engine/events/Event.h"
+#include "online/CloudDataFormat.h"
 
 namespace orchard {
 
-/// The player's account record, kept in the phone platform's cloud store: best score, finished
-/// games, review and no-ads flags. Shared by everything that shows or changes them.
-class CloudData {
+/// The player's account record: best score, finished games, review and no-ads flags, the fields
+/// of its stored form. Shared by everything that shows or changes them, it lives for the whole run.
+///
+/// It is kept twice: in the device's store, written on every save, so it outlasts runs without a
+/// network; and in the phone platform's cloud store, so it follows the account to other devices.
+/// Once per run, after sign-in, `Load` merges the two (`MergeCloudData`), so neither copy ever
+/// loses a best score to the other. The cloud is written only once it is known what it holds:
+/// not before the load has answered, and not at all in a run whose load failed or brought a
+/// text that is no record, as writing then could replace a better record this device never saw.
+class CloudData : public CloudDataFormat {
 public:
-    std::string DeviceId;
-    bool AdFlag = false;
-    std::int32_t MaxScore = 0;
-    bool FreeAds = false;
-    std::int32_t ClearCount = 0;
-    bool Review = false;
+    /// The cloud store's key of the record.
+    static constexpr const char* kCloudKey = "data";
+    /// The device store's key of this device's copy.
+    static constexpr const char* kLocalCopyKey = "CloudData";
 
-    /// Whether the record has arrived from the cloud since start.
-    [[nodiscard]] bool IsCloudDataLoaded() const { return isLoaded_; }
-    /// Raised when the record arrives from the cloud.
+    /// A fresh record: empty device id, no flags, no counts.
+    void Initialize();
+    void SetData(const CloudDataFormat& format);
+    [[nodiscard]] CloudDataFormat ToFormat() const;
+    /// Takes this device's copy from the store, once at start; a copy that is no record gives one
+    /// error line and the record stays as it is.
+    void ReadLocalCopy();
+    /// Writes the record to this device's copy and, once the cloud's is known, to the cloud.
+    void Save();
+    /// Reads the cloud's record through the platform facade and merges it with this one; the
+    /// merged record is kept, and sent to the cloud when the cloud had none or lacked part of
+    /// it. `OnLoaded` follows when the answer came, whatever it was. A load already under way
+    /// is not asked again.
+    void Load();
+    /// The record as the debug tools list it.
+    [[nodiscard]] std::string ToString() const;
+
+    /// Whether the load of this run has answered, with a record or not.
+    [[nodiscard]] bool IsCloudDataLoaded() const { return loaded_; }
+    /// Raised when the load of this run has answered.
     [[nodiscard]] engine::Event<>& OnLoaded() { return onLoaded_; }
     /// Raised with the new best score when something other than the end of a game changes it.
     [[nodiscard]] engine::Event<int>& OnMaxScoreChanged() { return onMaxScoreChanged_; }
-    /// Writes the record to the cloud store; without a signed-in platform it stays local.
-    void Save();
 
 private:
-    bool isLoaded_ = false;
+    void OnCloudLoaded(bool success, const std::string& text);
+    void WriteLocalCopy() const;
+    void Upload() const;
+
+    bool asking_ = false;
+    bool loaded_ = false;
+    /// The last load answered with the cloud's record, or with none: saves may go to the cloud.
+    bool cloudKnown_ = false;
     engine::Event<> onLoaded_;
     engine::Event<int> onMaxScoreChanged_;
 };

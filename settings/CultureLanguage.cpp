@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "framework/AsciiCase.h"
 #include "settings/Localization.h"
 
 namespace orchard {
@@ -31,13 +32,6 @@ constexpr std::array<std::pair<std::string_view, Language>, 11> kLanguageOfCode{
 
 // Where Chinese is written in Traditional characters when the tag names no script.
 constexpr std::array<std::string_view, 3> kTraditionalRegions = {"hk", "mo", "tw"};
-
-// Tags are ASCII: compared without the C library's locale, which could fold other bytes too.
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameLetters(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
 
 bool IsLetters(std::string_view subtag) {
     return std::ranges::all_of(subtag, [](char c) { return AsciiLower(c) >= 'a' && AsciiLower(c) <= 'z'; });

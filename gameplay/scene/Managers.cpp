@@ -5,6 +5,7 @@
 #include "engine/Services.h"
 #include "engine/scene/SceneManager.h"
 #include "gameplay/DesignerData.h"
+#include "online/CloudSaveClient.h"
 #include "online/PingTester.h"
 #include "online/Platform.h"
 #include "online/ShareManager.h"
@@ -32,6 +33,7 @@ void AddManagers(DesignerData& data) {
     managers.AddComponent<Platform>();
     managers.AddComponent<ShareManager>();
     managers.AddComponent<PingTester>(PingTester::Setup{data.serviceHost, data.onlineForRun.offline});
+    managers.AddComponent<CloudSaveClient>(data.onlineForRun);
 }
 
 }  // namespace orchard
