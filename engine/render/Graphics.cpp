@@ -1,7 +1,6 @@
 #include "engine/render/Graphics.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
@@ -14,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gpu/GpuRenderer.h"
@@ -65,59 +65,46 @@ Graphics::~Graphics() {
 }
 
 std::shared_ptr<const Texture> Graphics::LoadTexture(const std::filesystem::path& file) {
-    const std::string key = file.lexically_normal().string();
-    if (auto cached = textures_[key].lock()) return cached;
-    return MakeTexture(file, DecodePng(key));
+    std::weak_ptr<const Texture>& cached = textures_[file.lexically_normal().string()];
+    if (auto texture = cached.lock()) return texture;
+    const std::optional<PictureSize> size = ReadPngSize(file);
+    if (!size) return nullptr;
+    // Made writable, as the renderer puts the pixels in place later; handed out as const.
+    std::shared_ptr<const Texture> texture = std::make_shared<Texture>(size->width, size->height, file, renderer_.get());
+    cached = texture;
+    return texture;
 }
 
 std::vector<std::shared_ptr<const Texture>> Graphics::LoadTextures(const std::vector<std::filesystem::path>& files) {
-    std::vector<std::shared_ptr<const Texture>> textures(files.size());
-    std::vector<std::string> keys(files.size());
-    std::vector<SDL_Surface*> decoded(files.size(), nullptr);
-    std::vector<std::size_t> wanted;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        keys[i] = files[i].lexically_normal().string();
-        textures[i] = textures_[keys[i]].lock();
-        if (!textures[i]) wanted.push_back(i);
+    std::vector<std::shared_ptr<const Texture>> textures;
+    textures.reserve(files.size());
+    std::vector<const Texture*> waiting;
+    for (const std::filesystem::path& file : files) {
+        textures.push_back(LoadTexture(file));
+        const Texture* texture = textures.back().get();
+        if (texture && !texture->IsDecoded() && std::find(waiting.begin(), waiting.end(), texture) == waiting.end()) waiting.push_back(texture);
     }
     // Decoding (zlib inflating) is most of the cost of loading and each file is separate, so the
-    // machine's cores share it; textures are made here, on the main thread, as renderers need.
+    // machine's cores share it; the pixels go to the textures here, on the main thread, as
+    // renderers need.
+    std::vector<DecodedPng> decoded(waiting.size());
     std::atomic<std::size_t> next{0};
     // SDL works out the processor's features on first use, without a lock, and the decoders ask
     // for them (for the pixels' alignment): threads racing there can leave features out for good,
     // and SDL then finds no sound converter for the machine. Asked here first, on this thread.
     SDL_HasSSE2();
     const auto decode = [&] {
-        for (std::size_t at = next++; at < wanted.size(); at = next++) decoded[wanted[at]] = DecodePng(keys[wanted[at]]);
+        for (std::size_t at = next++; at < waiting.size(); at = next++) decoded[at] = DecodePng(waiting[at]->Source());
     };
-    const std::size_t helpers = std::min<std::size_t>(wanted.size(), std::max(1u, std::thread::hardware_concurrency())) - (wanted.empty() ? 0 : 1);
+    const std::size_t helpers = std::min<std::size_t>(waiting.size(), std::max(1u, std::thread::hardware_concurrency())) - (waiting.empty() ? 0 : 1);
     std::vector<std::thread> threads;
     threads.reserve(helpers);
     for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(decode);
     decode();
     for (std::thread& thread : threads) thread.join();
-    for (const std::size_t i : wanted) textures[i] = MakeTexture(files[i], decoded[i]);
+    // Each decoded file goes as soon as its texture has it, so only one picture is ever held twice.
+    for (std::size_t i = 0; i < waiting.size(); ++i) waiting[i]->TakePixels(std::move(decoded[i]));
     return textures;
-}
-
-SDL_Surface* Graphics::DecodePng(const std::string& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    // Pictures with alpha decode as RGBA already; only others are converted.
-    SDL_Surface* rgba = loaded && loaded->format->format != SDL_PIXELFORMAT_RGBA32 ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : loaded;
-    if (rgba != loaded) SDL_FreeSurface(loaded);
-    if (!rgba) Log::Error("Cannot load the picture {0}: {1}", file, SDL_GetError());
-    return rgba;
-}
-
-std::shared_ptr<const Texture> Graphics::MakeTexture(const std::filesystem::path& file, SDL_Surface* rgba) {
-    if (!rgba) return nullptr;
-    SDL_LockSurface(rgba);
-    std::shared_ptr<const Texture> texture =
-        renderer_->CreateTexture(PixelView{static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch}, file, false);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    if (texture) textures_[file.lexically_normal().string()] = texture;
-    return texture;
 }
 
 std::shared_ptr<const Sprite> Graphics::LoadSprite(const std::filesystem::path& file, float pixelsPerUnit, Vector2 pivot) {
@@ -251,6 +238,11 @@ bool Graphics::SaveFrame(const std::filesystem::path& file, std::optional<Rect> 
     if (clipped.Empty()) {
         Log::Error("Cannot write {0}: the region is outside the screen.", file.string());
         return false;
+    }
+    // A texture of the file that still waits for its pixels shows what the file held when it was
+    // loaded, as if it had been decoded then.
+    if (const auto held = textures_.find(file.lexically_normal().string()); held != textures_.end()) {
+        if (const auto loaded = held->second.lock()) loaded->Decode();
     }
     return renderer_->SavePng(clipped, file);
 }

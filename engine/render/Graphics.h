@@ -15,7 +15,6 @@
 #include "engine/render/Quad.h"
 #include "engine/render/Sprite.h"
 
-struct SDL_Surface;
 struct SDL_Window;
 
 namespace engine {
@@ -42,12 +41,13 @@ public:
     Graphics& operator=(const Graphics&) = delete;
     ~Graphics();
 
-    /// The texture in a PNG file, loaded once and shared; nullptr (and one error line) when
-    /// the file cannot be read.
+    /// The texture in a PNG file, shared while someone holds it; nullptr (and one error line) when
+    /// the file is not a readable PNG. Only the file's header is read now: the pixels are decoded
+    /// when first needed, on the thread that draws. A file that then fails to decode gives one
+    /// error line and a texture that draws nothing.
     std::shared_ptr<const Texture> LoadTexture(const std::filesystem::path& file);
-    /// The textures in several PNG files at once, decoded side by side on the machine's cores; a
-    /// nullptr (and one error line) for each that cannot be read. Loaded ones are shared with
-    /// `LoadTexture` while someone holds them.
+    /// The textures of several PNG files, as `LoadTexture` gives them but decoded now, side by
+    /// side on the machine's cores: pictures the next frame draws.
     std::vector<std::shared_ptr<const Texture>> LoadTextures(const std::vector<std::filesystem::path>& files);
     /// A sprite of the whole texture in `file`; nullptr when the file cannot be read.
     std::shared_ptr<const Sprite> LoadSprite(const std::filesystem::path& file, float pixelsPerUnit = 100.0f, Vector2 pivot = {0.5f, 0.5f});
@@ -112,10 +112,6 @@ private:
     };
 
     Graphics(std::unique_ptr<Renderer> renderer, bool software);
-    /// The picture in a PNG file as RGBA32, or nullptr (one error line); any thread may call it.
-    static SDL_Surface* DecodePng(const std::string& file);
-    /// A texture of a decoded picture, which it frees, filed under its file for sharing.
-    std::shared_ptr<const Texture> MakeTexture(const std::filesystem::path& file, SDL_Surface* rgba);
     /// Draws a sprite renderer through `view`, the main camera's world-to-screen map.
     void Draw(const SpriteRenderer& renderer, const Affine2& view);
     /// The output pixels of a screen region of the frame as the game stands now.

@@ -20,7 +20,10 @@ public:
 
     /// A texture of straight (not premultiplied) RGBA pixels; nullptr (one error line) when the
     /// renderer refuses. `withSilhouette` asks for the white copy that brightening needs now.
-    [[nodiscard]] virtual std::shared_ptr<Texture> CreateTexture(const PixelView& image, std::filesystem::path source, bool withSilhouette) = 0;
+    [[nodiscard]] std::shared_ptr<Texture> CreateTexture(const PixelView& image, std::filesystem::path source, bool withSilhouette);
+    /// Gives a texture without pixels its pixels, straight RGBA of its size, where this renderer
+    /// keeps them; false (one error line) when the renderer refuses.
+    virtual bool FillTexture(Texture& texture, const PixelView& image, bool withSilhouette) = 0;
     /// Replaces a region at (x, y), texture pixels from the top-left, with straight RGBA pixels.
     virtual bool UpdateTexture(const Texture& texture, int x, int y, const Bitmap& pixels) = 0;
 

@@ -2,6 +2,12 @@
 
 #include <SDL.h>
 
+#include <utility>
+
+#include "engine/log/Log.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/Renderer.h"
+
 namespace engine {
 
 namespace {
@@ -10,12 +16,27 @@ std::uint64_t nextTextureId = 1;
 
 }  // namespace
 
-Texture::Texture(int width, int height, std::filesystem::path source, bool opaque)
-    : width_(width), height_(height), source_(std::move(source)), opaque_(opaque), id_(nextTextureId++) {}
+Texture::Texture(int width, int height, std::filesystem::path source, Renderer* renderer)
+    : width_(width), height_(height), source_(std::move(source)), waitingRenderer_(renderer), id_(nextTextureId++) {}
 
 Texture::~Texture() {
     if (silhouette_) SDL_DestroyTexture(silhouette_);
     if (handle_) SDL_DestroyTexture(handle_);
+}
+
+void Texture::DecodeNow() const { TakePixels(DecodePng(source_)); }
+
+void Texture::TakePixels(DecodedPng decoded) const {
+    Renderer* renderer = std::exchange(waitingRenderer_, nullptr);
+    if (renderer == nullptr || decoded.Empty()) return;
+    const PixelView& pixels = decoded.Pixels();
+    if (pixels.width != width_ || pixels.height != height_) {
+        Log::Error("Cannot load the picture {0}: it is {1}x{2} now, not the {3}x{4} its header gave", source_.string(), pixels.width, pixels.height,
+                   width_, height_);
+        return;
+    }
+    // Made writable by `Graphics` and only handed out as const.
+    renderer->FillTexture(const_cast<Texture&>(*this), pixels, false);
 }
 
 int Texture::LevelCount() const {
@@ -25,7 +46,7 @@ int Texture::LevelCount() const {
 }
 
 const std::vector<std::uint32_t>& Texture::Level(int level) const {
-    if (level <= 0) return pixels_;
+    if (level <= 0 || Pixels().empty()) return pixels_;
     level = std::min(level, LevelCount() - 1);
     if (levels_.size() < static_cast<std::size_t>(level)) levels_.resize(static_cast<std::size_t>(level));
     for (int made = 1; made <= level; ++made) {

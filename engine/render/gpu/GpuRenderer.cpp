@@ -1,12 +1,12 @@
 #include "engine/render/gpu/GpuRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -59,12 +59,12 @@ GpuRenderer::GpuRenderer(SDL_Renderer* renderer, int width, int height) : render
 
 GpuRenderer::~GpuRenderer() { SDL_DestroyRenderer(renderer_); }
 
-std::shared_ptr<Texture> GpuRenderer::CreateTexture(const PixelView& image, std::filesystem::path source, bool withSilhouette) {
+bool GpuRenderer::FillTexture(Texture& texture, const PixelView& image, bool withSilhouette) {
     SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!handle || SDL_UpdateTexture(handle, nullptr, image.rgba, image.pitch) != 0) {
         Log::Error("Cannot create a {0}x{1} texture: {2}", image.width, image.height, SDL_GetError());
         if (handle) SDL_DestroyTexture(handle);
-        return nullptr;
+        return false;
     }
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
     bool opaque = true;
@@ -72,14 +72,14 @@ std::shared_ptr<Texture> GpuRenderer::CreateTexture(const PixelView& image, std:
         const std::uint8_t* row = image.Row(y);
         for (int x = 0; x < image.width && opaque; ++x) opaque = row[x * 4 + 3] == 255;
     }
-    auto texture = std::make_shared<Texture>(image.width, image.height, std::move(source), opaque);
-    texture->handle_ = handle;
+    texture.handle_ = handle;
+    texture.opaque_ = opaque;
     // A picture made in code has no file to make its white copy from later.
     if (withSilhouette) {
-        texture->silhouette_ = CreateSilhouette(renderer_, image.rgba, image.width, image.height, image.pitch);
-        texture->silhouetteTried_ = true;
+        texture.silhouette_ = CreateSilhouette(renderer_, image.rgba, image.width, image.height, image.pitch);
+        texture.silhouetteTried_ = true;
     }
-    return texture;
+    return true;
 }
 
 bool GpuRenderer::UpdateTexture(const Texture& texture, int x, int y, const Bitmap& pixels) {
@@ -160,17 +160,10 @@ SDL_Texture* GpuRenderer::SilhouetteOf(const Texture& texture) const {
     // Most pictures are never brightened, so their white copy is only made when one is.
     texture.silhouetteTried_ = true;
     if (texture.Source().empty()) return nullptr;
-    SDL_Surface* loaded = IMG_Load(texture.Source().string().c_str());
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        Log::Warning("Cannot brighten {0}: {1}", texture.Source().string(), SDL_GetError());
-        return nullptr;
-    }
-    SDL_LockSurface(rgba);
-    texture.silhouette_ = CreateSilhouette(renderer_, static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    const DecodedPng decoded = DecodePng(texture.Source());
+    if (decoded.Empty()) return nullptr;
+    const PixelView& pixels = decoded.Pixels();
+    texture.silhouette_ = CreateSilhouette(renderer_, pixels.rgba, pixels.width, pixels.height, pixels.pitch);
     return texture.silhouette_;
 }
 

@@ -23,7 +23,7 @@ public:
     GpuRenderer& operator=(const GpuRenderer&) = delete;
     ~GpuRenderer() override;
 
-    [[nodiscard]] std::shared_ptr<Texture> CreateTexture(const PixelView& image, std::filesystem::path source, bool withSilhouette) override;
+    bool FillTexture(Texture& texture, const PixelView& image, bool withSilhouette) override;
     bool UpdateTexture(const Texture& texture, int x, int y, const Bitmap& pixels) override;
     [[nodiscard]] int Width() const override { return width_; }
     [[nodiscard]] int Height() const override { return height_; }

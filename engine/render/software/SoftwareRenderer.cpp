@@ -57,7 +57,7 @@ SoftwareRenderer::SoftwareRenderer(int width, int height, SDL_Window* window)
     row_.resize(static_cast<std::size_t>(width));
 }
 
-std::shared_ptr<Texture> SoftwareRenderer::CreateTexture(const PixelView& image, std::filesystem::path source, bool) {
+bool SoftwareRenderer::FillTexture(Texture& texture, const PixelView& image, bool) {
     bool opaque = true;
     // Filled as it is made rather than cleared first: a large picture's pages are touched once.
     std::vector<std::uint32_t> pixels;
@@ -70,9 +70,9 @@ std::shared_ptr<Texture> SoftwareRenderer::CreateTexture(const PixelView& image,
             opaque = opaque && p[3] == 255;
         }
     }
-    auto texture = std::make_shared<Texture>(image.width, image.height, std::move(source), opaque);
-    texture->pixels_ = std::move(pixels);
-    return texture;
+    texture.pixels_ = std::move(pixels);
+    texture.opaque_ = opaque;
+    return true;
 }
 
 bool SoftwareRenderer::UpdateTexture(const Texture& texture, int x, int y, const Bitmap& pixels) {
@@ -80,7 +80,11 @@ bool SoftwareRenderer::UpdateTexture(const Texture& texture, int x, int y, const
         Log::Error("Cannot update a texture: the region {0},{1} {2}x{3} is outside it", x, y, pixels.width, pixels.height);
         return false;
     }
-    // The texture was made writable by this renderer; sprites only hold it as const.
+    if (texture.Pixels().empty()) {
+        Log::Error("Cannot update the texture of {0}: it has no pixels", texture.Source().string());
+        return false;
+    }
+    // The texture was made writable; sprites only hold it as const.
     auto& target = const_cast<Texture&>(texture);
     for (int row = 0; row < pixels.height; ++row) {
         for (int column = 0; column < pixels.width; ++column) {

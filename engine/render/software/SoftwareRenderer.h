@@ -29,7 +29,7 @@ public:
     /// `window` may be null (headless); otherwise it must outlive this.
     SoftwareRenderer(int width, int height, SDL_Window* window);
 
-    [[nodiscard]] std::shared_ptr<Texture> CreateTexture(const PixelView& image, std::filesystem::path source, bool withSilhouette) override;
+    bool FillTexture(Texture& texture, const PixelView& image, bool withSilhouette) override;
     bool UpdateTexture(const Texture& texture, int x, int y, const Bitmap& pixels) override;
     [[nodiscard]] int Width() const override { return width_; }
     [[nodiscard]] int Height() const override { return height_; }
