@@ -26,6 +26,8 @@ public:
     [[nodiscard]] engine::Event<int>& OnMaxScoreChanged() { return onMaxScoreChanged_; }
     /// Writes the record to the cloud store; without a signed-in platform it stays local.
     void Save();
+    /// Reads the record from the cloud store, once a sign-in succeeded.
+    void Load();
 
 private:
     bool isLoaded_ = false;
