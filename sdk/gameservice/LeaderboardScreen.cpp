@@ -30,7 +30,7 @@ constexpr engine::Color kOwnPlate{0.18f, 0.62f, 0.45f, 0.95f};
 // Canvas units of a 1080 x 1920 screen, down from the top of the safe area.
 constexpr float kHeaderHeight = 160.0f;
 constexpr float kSectionHeight = 780.0f;
-constexpr float kHeadingHeight = 80.0f;
+constexpr float kHeadingHeight = 86.0f;
 constexpr float kRowPitch = 62.0f;
 constexpr float kRowHeight = 56.0f;
 constexpr float kRowWidth = 960.0f;

@@ -21,8 +21,8 @@ struct Rgb {
 constexpr float kSaturation = 0.55f;
 constexpr float kBrightness = 0.78f;
 // The initial's pixel size, and the most of the side its ink may take.
-constexpr int kInitialPixels = 68;
-constexpr float kLargestInk = 0.62f;
+constexpr int kInitialPixels = 88;
+constexpr float kLargestInk = 0.6f;
 
 std::uint32_t Fnv1a(std::string_view text) {
     std::uint32_t hash = 2166136261u;

@@ -43,6 +43,17 @@ std::optional<bool> OnlineRun::Report(std::int64_t score) {
     return *answer;
 }
 
+std::optional<LeaderboardData> OnlineRun::Page(LeaderboardPosition position, LeaderboardUpdateCycle cycle, int rowCount) {
+    auto answered = std::make_shared<bool>(false);
+    auto page = std::make_shared<std::optional<LeaderboardData>>();
+    Facade().LoadLeaderboard(Facade().ScoreLeaderboardId(), rowCount, position, cycle, [answered, page](bool, const LeaderboardData* data) {
+        *answered = true;
+        if (data) *page = *data;
+    });
+    StepUntil([answered] { return *answered; });
+    return *page;
+}
+
 sdk::ServiceClock ClockAt(const std::int64_t& utcSeconds) {
     return [&utcSeconds] { return utcSeconds; };
 }

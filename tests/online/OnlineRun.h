@@ -30,6 +30,8 @@ public:
     bool SignIn();
     /// Reports a score through the facade and waits for the answer.
     std::optional<bool> Report(std::int64_t score);
+    /// A page of the score board through the facade, nothing when it failed.
+    std::optional<LeaderboardData> Page(LeaderboardPosition position, LeaderboardUpdateCycle cycle, int rowCount = Platform::kTopRows);
 
     EngineHarness harness;
     DesignerData data;

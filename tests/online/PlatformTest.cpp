@@ -220,12 +220,10 @@ TEST(PendingScores, AScoreTheBoardDidNotTakeIsReportedAfterTheNextSignIn) {
     ASSERT_TRUE(online.SignIn());
     online.StepUntil([] { return !PendingScore::Read(); });
     EXPECT_FALSE(PendingScore::Read());
-    auto page = std::make_shared<std::optional<LeaderboardData>>();
-    online.Facade().LoadLeaderboard(online.Facade().ScoreLeaderboardId(), 10, LeaderboardPosition::TopScores, LeaderboardUpdateCycle::AllTime,
-                                    [page](bool, const LeaderboardData* data) { *page = data ? *data : LeaderboardData{}; });
-    ASSERT_TRUE(online.StepUntil([page] { return page->has_value(); }));
-    EXPECT_EQ((*page)->Value, 900);
-    EXPECT_EQ((*page)->Rank, 1);
+    const std::optional<LeaderboardData> page = online.Page(LeaderboardPosition::TopScores, LeaderboardUpdateCycle::AllTime);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->Value, 900);
+    EXPECT_EQ(page->Rank, 1);
 }
 
 class LeaderboardScreenTest : public ::testing::Test {
