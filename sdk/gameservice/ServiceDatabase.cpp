@@ -23,10 +23,13 @@ constexpr const char* kStatementTexts[] = {
     "INSERT OR IGNORE INTO players(id, name, created) VALUES(?1, ?2, ?3)",
     "UPDATE players SET name = ?2 WHERE id = ?1",
     "SELECT id, name FROM players WHERE id = ?1",
-    // A span that started over since the stored best takes any score; within it only a better one.
+    // A best of another span than the one running (also one of a day to come, left by a clock
+    // that was set back since) or one that is no whole number gives way to any score; a best of
+    // the running span only to a better one.
     "INSERT INTO scores(board, span, player, period, value, submitted) VALUES(?1, ?2, ?3, ?4, ?5, ?6)"
     " ON CONFLICT(board, span, player) DO UPDATE SET period = excluded.period, value = excluded.value, submitted = excluded.submitted"
-    " WHERE excluded.period > scores.period OR (excluded.period = scores.period AND excluded.value > scores.value)",
+    " WHERE excluded.period IS NOT scores.period OR typeof(scores.value) <> 'integer' OR typeof(scores.submitted) <> 'integer'"
+    " OR excluded.value > scores.value",
     "SELECT s.player, p.name, s.value, s.submitted FROM scores s LEFT JOIN players p ON p.id = s.player"
     " WHERE s.board = ?1 AND s.span = ?2 AND s.period = ?3",
     "SELECT data FROM saved_games WHERE player = ?1 AND name = ?2",

@@ -60,6 +60,11 @@ TEST(GameService, TheDailyPageStartsOverAtMidnightUtcAndAllTimeKeepsTheBest) {
     ASSERT_TRUE(allTime);
     EXPECT_EQ(allTime->Value, 8000) << "a lower score leaves the best";
     EXPECT_EQ(allTime->FormattedValue, "8,000");
+
+    now = kLateYesterday;
+    ASSERT_EQ(run.Report(100), true);
+    EXPECT_EQ(RowsOf(run.Page(LeaderboardPosition::TopScores, LeaderboardUpdateCycle::Daily)), (std::vector<Row>{{me, 1, 100, "100"}}))
+        << "a clock set back shows its own day, whatever a later day left";
 }
 
 /// The colour of a picture's disc, beside its initial.
