@@ -85,7 +85,7 @@ SignInStatus GameService::CompleteSignIn(bool mayCreate) {
     const std::string given = CleanPlayerName(options_.playerName);
     std::string name = given.empty() ? CleanPlayerName(options_.defaultPlayerName) : given;
     if (name.empty()) name = kLastResortName;
-    if (!database->EnsurePlayer(id, name, !given.empty(), Now())) {
+    if (!database->EnsurePlayer(id, name, Now())) {
         engine::Log::Error("Game service: cannot keep the player in {0} ({1}); sign-in fails", options_.folder.string(), database->Problem());
         return SignInStatus::InternalError;
     }

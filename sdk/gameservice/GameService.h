@@ -33,8 +33,8 @@ struct GameServiceOptions {
     std::filesystem::path folder;
     /// Every call fails as without a network.
     bool offline = false;
-    /// The name of the player a first sign-in makes (cleaned, `CleanPlayerName`); a later
-    /// sign-in with a name renames the player.
+    /// The name of the player a first sign-in makes (cleaned, `CleanPlayerName`); the player
+    /// keeps it.
     std::string playerName;
     /// The name a first sign-in gives when `playerName` is empty.
     std::string defaultPlayerName = "Player";

@@ -7,7 +7,7 @@
 namespace sdk {
 
 /// The most characters of a player's name the service keeps and shows.
-inline constexpr std::size_t kLongestPlayerName = 24;
+inline constexpr std::size_t kLongestPlayerName = 32;
 
 /// `name` as the service keeps and shows it: well-formed UTF-8 (a malformed sequence becomes
 /// U+FFFD), without control characters, without white space at either end, and at most

@@ -21,7 +21,6 @@ constexpr const char* kCreateTables =
 // In the order of `ServiceDatabase::Statement`.
 constexpr const char* kStatementTexts[] = {
     "INSERT OR IGNORE INTO players(id, name, created) VALUES(?1, ?2, ?3)",
-    "UPDATE players SET name = ?2 WHERE id = ?1",
     "SELECT id, name FROM players WHERE id = ?1",
     // A best of another span than the one running (also one of a day to come, left by a clock
     // that was set back since) or one that is no whole number gives way to any score; a best of
@@ -115,17 +114,12 @@ bool ServiceDatabase::Execute(const char* sql) {
 
 void ServiceDatabase::KeepProblem() { problem_ = Why(db_.get()); }
 
-bool ServiceDatabase::EnsurePlayer(const std::string& id, const std::string& name, bool rename, std::int64_t now) {
+bool ServiceDatabase::EnsurePlayer(const std::string& id, const std::string& name, std::int64_t now) {
     sqlite3_stmt* insert = Use(kInsertPlayer);
     engine::BindText(insert, 1, id);
     engine::BindText(insert, 2, name);
     sqlite3_bind_int64(insert, 3, now);
-    if (!Run(insert)) return false;
-    if (!rename) return true;
-    sqlite3_stmt* update = Use(kRenamePlayer);
-    engine::BindText(update, 1, id);
-    engine::BindText(update, 2, name);
-    return Run(update);
+    return Run(insert);
 }
 
 std::optional<std::vector<StoredPlayer>> ServiceDatabase::ReadPlayers(const std::vector<std::string>& ids) {

@@ -38,9 +38,8 @@ public:
     ServiceDatabase(const ServiceDatabase&) = delete;
     ServiceDatabase& operator=(const ServiceDatabase&) = delete;
 
-    /// Makes the player `id` named `name` unless it exists; with `rename`, an existing one takes
-    /// `name` too.
-    bool EnsurePlayer(const std::string& id, const std::string& name, bool rename, std::int64_t now);
+    /// Makes the player `id` named `name` unless it exists.
+    bool EnsurePlayer(const std::string& id, const std::string& name, std::int64_t now);
     /// The players of these ids that exist, in the order asked; nothing when the read failed.
     [[nodiscard]] std::optional<std::vector<StoredPlayer>> ReadPlayers(const std::vector<std::string>& ids);
     /// Keeps `value`, submitted `now`, as the player's best of every span of `board` it beats:
@@ -57,7 +56,7 @@ public:
     [[nodiscard]] const std::string& Problem() const { return problem_; }
 
 private:
-    enum Statement { kInsertPlayer, kRenamePlayer, kSelectPlayer, kUpsertScore, kSelectScores, kSelectSave, kUpsertSave, kDeleteSave, kStatements };
+    enum Statement { kInsertPlayer, kSelectPlayer, kUpsertScore, kSelectScores, kSelectSave, kUpsertSave, kDeleteSave, kStatements };
 
     explicit ServiceDatabase(engine::SqliteConnection db) : db_(std::move(db)) {}
     bool Prepare(std::string& problem);
