@@ -25,7 +25,7 @@ namespace {
 
 /// The service screen's words from the text table, in the language shown when it opens.
 sdk::LeaderboardScreenTexts ScreenTextsOf(const GoogleSheetTable* table) {
-    const auto row = [table](const char* template_) { return [table, template_] { return LocalizedString::Parse(table, template_); }; };
+    const auto row = [table](const char* pattern) { return [table, pattern] { return LocalizedString::Parse(table, pattern); }; };
     sdk::LeaderboardScreenTexts texts;
     if (table != nullptr) {
         texts.title = row("{leaderboard_title}");

@@ -1,5 +1,6 @@
 #include "online/RefreshSchedule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
