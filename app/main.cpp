@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <csignal>
 #include <cstdio>
 #include <random>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "app/GameoverShots.h"
+#include "app/OnlineSummary.h"
 #include "app/PlaySummary.h"
 #include "app/RunOptions.h"
 #include "app/RunSummary.h"
@@ -99,6 +101,10 @@ int main(int argc, char** argv) {
         engine.Frame();
         if (quitSignalled) engine.GetApplication().Quit();
     } while (!engine.GetApplication().QuitRequested() && (!run.seconds || time.UnscaledTime() + 1e-9 < *run.seconds));
+    // The summary's frames and seconds are the run's, without the wait for the leaderboard.
+    const std::int64_t frames = time.FrameCount();
+    const double seconds = time.UnscaledTime();
+    orchard::RefreshLeaderboardAfterPlay(engine);
     engine.NotifyQuit();
 
     // A run asked for files fails when any of them is not whole (each said why in an error line).
@@ -110,10 +116,11 @@ int main(int argc, char** argv) {
     }
 
     orchard::RunSummary summary;
-    summary.Set("frames", time.FrameCount());
+    summary.Set("frames", frames);
     // Rounded to the microsecond: summed frame lengths carry float noise in the last digits.
-    summary.Set("seconds", std::round(time.UnscaledTime() * 1e6) / 1e6);
+    summary.Set("seconds", std::round(seconds * 1e6) / 1e6);
     orchard::AddPlayFigures(summary);
+    orchard::AddOnlineFigures(summary, data.cloudData);
     std::printf("%s\n", summary.Line().c_str());
     // The scenes refer to the designer data, which goes first; the engine outlives both.
     engine.GetScenes().DestroyAll();

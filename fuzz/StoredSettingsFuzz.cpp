@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -16,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
 #include "framework/Variables.h"
+#include "fuzz/FuzzBytes.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzEngine.h"
 #include "settings/SettingManager.h"
@@ -28,36 +28,9 @@ using orchard::testing::Require;
 constexpr std::array<std::string_view, 16> kKeys = {"BGM",   "Sound", "Vibration", "FruitSkin", "Coin",  "CoinPrev", "CoinRewardCount", "CoinRewardTime",
                                                     "Skin0", "Skin1", "Skin2",     "Skin3",     "Skin4", "Skin5",    "Language",        "FirstTime"};
 
-/// The input read from the front; past its end every byte is 0.
-class Bytes {
-public:
-    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-    std::uint8_t Next() { return at_ < size_ ? data_[at_++] : 0; }
-
-    std::int32_t NextInt32() {
-        std::uint32_t bits = 0;
-        for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(Next()) << (8 * i);
-        std::int32_t value = 0;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
-    }
-
-    std::string NextText() {
-        std::string text(Next() % 64, '\0');
-        for (char& c : text) c = static_cast<char>(Next());
-        return text;
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
-
 // A key's stored value, decoded by its first byte: nothing, a small integer (most ranges are
 // small), any 32-bit integer, or a text of up to 63 bytes.
-void WriteKey(engine::KeyValueStore& store, std::string_view key, Bytes& bytes) {
+void WriteKey(engine::KeyValueStore& store, std::string_view key, orchard::testing::FuzzBytes& bytes) {
     switch (bytes.Next() % 4) {
         case 0: break;
         case 1: store.SetInt(key, static_cast<std::int8_t>(bytes.Next())); break;
@@ -149,7 +122,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::KeyValueStore& store = fuzzEngine->Get().GetStore();
     store.DeleteAll();
-    Bytes bytes(data, size);
+    orchard::testing::FuzzBytes bytes(data, size);
     for (std::string_view key : kKeys) WriteKey(store, key, bytes);
 
     manager->Load();

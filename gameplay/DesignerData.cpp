@@ -76,7 +76,7 @@ void DesignerData::Load() {
     if (auto root = ReadDataFile("store.json")) storePage.Load(*root, "store.json");
     texts.AddTable(ReadGameTexts());
     if (auto root = ReadDataFile("ads.json")) adSetting.Load(*root, "ads.json");
-    if (auto root = ReadDataFile("online.json")) ReadServiceHost(*root, "online.json", serviceHost);
+    if (auto root = ReadDataFile("online.json")) onlineSetting.Load(*root, "online.json");
     settings = SettingsOf(variables, fruits);
     // Not designer data, but a shared object every scene reads from its first frame.
     cloudData.ReadLocalCopy();

@@ -11,7 +11,7 @@
 #include "gameplay/GameTuning.h"
 #include "online/CloudData.h"
 #include "online/OnlineOptions.h"
-#include "online/ServiceHost.h"
+#include "online/OnlineSetting.h"
 #include "online/StorePage.h"
 #include "settings/AudioManager.h"
 #include "settings/FontManager.h"
@@ -44,10 +44,10 @@ struct DesignerData {
     AdSetting adSetting;
     /// How the desktop's stand-in ad network answers this run (`--ads`); not designer data.
     sdk::AdFill adFillForRun = sdk::AdFill::Fill;
+    /// The game service's leaderboard ids, default player name, answer time and host, from `online.json`.
+    OnlineSetting onlineSetting;
     /// The platform, network and service folder of this run's online stand-ins; not designer data.
     OnlineOptions onlineForRun;
-    /// The game service's host, from `online.json`, which the connectivity check pings.
-    std::string serviceHost{kDefaultServiceHost};
     /// The text tables: "game", from `localization/game.csv`.
     GoogleSheetCollection texts;
 

@@ -61,7 +61,6 @@ public:
     static constexpr float kLineVisibleDelay = 0.05f;
     static constexpr int kFramesPerSecond = 60;
     static constexpr const char* kGameDataKey = "GameData";
-    static constexpr const char* kScoreLeaderboard = "score";
     /// The aim moves in steps of 1/1024 world unit: finer than a pixel on any screen the runner
     /// opens (at most about 450 pixels a unit), and far coarser than the rounding of a touch's trip
     /// through a screen's pixels, so a touch aimed at a step aims at it on every screen size.

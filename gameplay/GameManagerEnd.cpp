@@ -64,7 +64,8 @@ void GameManager::EndGame() {
     if (AdManager* ads = AdManager::Instance()) ads->HideBannerAd();
     SaveEmpty();
     const std::int32_t score = setup_.score->Value();
-    if (Platform* platform = Platform::Instance()) platform->ReportScore(kScoreLeaderboard, score);
+    // The facade keeps a score the board did not take and reports it again after a sign-in.
+    if (Platform* platform = Platform::Instance()) platform->ReportLeaderboard(platform->ScoreLeaderboardId(), score, [](bool) {});
     if (CloudData* record = setup_.cloudData) {
         endedWithNewBest_ = score > record->MaxScore;
         record->MaxScore = std::max(record->MaxScore, score);

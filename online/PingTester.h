@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Singleton.h"
-#include "online/ServiceHost.h"
+#include "online/OnlineSetting.h"
 #include "sdk/ping/Pinger.h"
 
 namespace orchard {
@@ -25,7 +25,7 @@ public:
 
     struct Setup {
         /// The game service's host (`online.json` "serviceHost").
-        std::string host{kDefaultServiceHost};
+        std::string host{OnlineSetting::kDefaultServiceHost};
         /// No network: every test answers false without sending.
         bool offline = false;
         std::chrono::milliseconds timeout = kTimeout;

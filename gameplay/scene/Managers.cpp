@@ -4,6 +4,7 @@
 #include "ads/AnalyticsManager.h"
 #include "engine/Services.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/Variables.h"
 #include "gameplay/DesignerData.h"
 #include "online/CloudSaveClient.h"
 #include "online/PingTester.h"
@@ -30,9 +31,11 @@ void AddManagers(DesignerData& data) {
     managers.AddComponent<SceneController>();
     managers.AddComponent<AdManager>(AdManager::Setup{&data.adSetting, &data.cloudData, data.texts.Table("game"), data.adFillForRun});
     managers.AddComponent<AnalyticsManager>(data.adSetting);
-    managers.AddComponent<Platform>();
+    managers.AddComponent<Platform>(Platform::Setup{&data.cloudData, data.variables.Get<VariableString>("DailyRefreshTimeText"),
+                                                    data.variables.Get<VariableString>("AllTimeRefreshTimeText"), &data.onlineSetting,
+                                                    data.onlineForRun, data.texts.Table("game")});
     managers.AddComponent<ShareManager>();
-    managers.AddComponent<PingTester>(PingTester::Setup{data.serviceHost, data.onlineForRun.offline});
+    managers.AddComponent<PingTester>(PingTester::Setup{data.onlineSetting.ServiceHost(), data.onlineForRun.offline});
     managers.AddComponent<CloudSaveClient>(data.onlineForRun);
 }
 

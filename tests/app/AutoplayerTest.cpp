@@ -14,6 +14,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/scene/InGameScene.h"
 #include "tests/common/EngineHarness.h"
+#include "tests/common/TemporaryFolder.h"
 
 namespace {
 
@@ -77,8 +78,8 @@ TEST(Autoplayer, PlaysTheSameGameWhetherEveryFrameIsDrawnOrNone) {
 // ten minutes play one whole game after another and none is left paused.
 TEST(Autoplayer, PlaysWholeGamesThroughTheirPopups) {
     constexpr double kLongRunSeconds = 600.0;
-    const std::filesystem::path shots = std::filesystem::path(::testing::TempDir()) / "autoplay_gameovers";
-    std::filesystem::remove_all(shots);
+    const orchard::testing::TemporaryFolder folder;
+    const std::filesystem::path shots = folder.Path() / "gameovers";
     const nlohmann::json run = PlayedGame({540, 960}, kLongRunSeconds, false, shots);
     EXPECT_GE(run["games"].get<int>(), 3);
     // Each game over was seen settled on the popup, and pictured.

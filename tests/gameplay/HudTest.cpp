@@ -43,6 +43,16 @@ TEST_F(HudFixture, TheBestScoreOnScreenFollowsAGameThatBeatsIt) {
     EXPECT_EQ(TextOf("MaxScore"), "---") << "a best score that is not a number is left alone";
 }
 
+// The record arrives from the cloud after sign-in, and its best can change outside a game: the
+// HUD shows the record's best each time.
+TEST_F(HudFixture, TheBestScoreFollowsTheAccountRecord) {
+    data.cloudData.MaxScore = 9000;
+    data.cloudData.OnLoaded().Invoke();
+    EXPECT_EQ(TextOf("MaxScore"), "9000");
+    data.cloudData.OnMaxScoreChanged().Invoke(9100);
+    EXPECT_EQ(TextOf("MaxScore"), "9100");
+}
+
 TEST_F(HudFixture, TheNextFruitPopsInFromNothingEveryTime) {
     harness.StepSeconds(1.0);
     ASSERT_FLOAT_EQ(NextScale(), 1.0f);

@@ -90,6 +90,9 @@ struct Rig {
         engine::GetStore().SetString(CloudData::kLocalCopyKey, orchard::ToJson(local));
         record.ReadLocalCopy();
         record.OnLoaded().AddListener<&Rig::CountLoaded>(this);
+        // The facade picks its backend as it starts, on the first frame, long before a sign-in
+        // asks the record to load.
+        harness.StepFrames(1);
     }
     ~Rig() { record.OnLoaded().RemoveListener<&Rig::CountLoaded>(this); }
 
@@ -215,15 +218,25 @@ TEST(CloudData, SavesBeforeTheLoadAnswersStayOnTheDeviceUntilTheMergedRecordGoes
 
 TEST(CloudData, LoadAnswersWithoutABackendOrAFacade) {
     {
-        Rig rig({"", false, 40, false, 1, false});
-        rig.cloud->GetObject().SetActive(false);
+        // A facade that found no backend as it started: "Current Platform is not set."
+        orchard::testing::EngineHarness harness;
+        harness.Scenes().CreateObject("Platform").AddComponent<orchard::Platform>();
+        harness.StepFrames(1);
+        struct Heard {
+            void Loaded() { ++count; }
+            int count = 0;
+        } heard;
+        CloudData record;
+        record.MaxScore = 40;
+        record.OnLoaded().AddListener<&Heard::Loaded>(&heard);
         orchard::testing::LogCapture log;
-        rig.record.Load();
-        EXPECT_EQ(rig.loadedCount, 0) << "answers come on a later frame";
-        rig.harness.StepFrames(1);
-        EXPECT_EQ(rig.loadedCount, 1);
-        EXPECT_EQ(rig.record.MaxScore, 40);
+        record.Load();
+        EXPECT_EQ(heard.count, 0) << "answers come on a later frame";
+        harness.StepFrames(1);
+        EXPECT_EQ(heard.count, 1);
+        EXPECT_EQ(record.MaxScore, 40);
         EXPECT_TRUE(log.Errors().empty());
+        record.OnLoaded().RemoveListener<&Heard::Loaded>(&heard);
     }
     CloudData record;
     orchard::testing::EngineHarness harness;
