@@ -327,9 +327,13 @@ def muzzle(fill, rx=48, ry=34, cy=166):
 
 
 def chick():
-    tuft = "".join(leaf(128, 34, length, 11, a, "#ffd84a", "#d99a12") for a, length in ((-130, 30), (-90, 34), (-50, 30)))
-    belly = ('<ellipse cx="128" cy="238" rx="80" ry="40" fill="#fff3b0"/>')
-    return "", belly, "", tuft
+    """A chick just hatched: a tuft on top and the broken shell below the face."""
+    tuft = "".join(leaf(128, 36, length, 12, a, "#ffd84a", "#d99a12") for a, length in ((-130, 32), (-90, 38), (-50, 32)))
+    edge = [(x, 186 + (12 if i % 2 else -10)) for i, x in enumerate(range(-8, 272, 20))]
+    shell = (f'<polygon points="{pts(edge + [(272, 264), (-8, 264)])}" fill="#fffaf0"/>'
+             f'<polyline points="{pts(edge)}" fill="none" stroke="#c9b8a0" stroke-width="4.5" stroke-linejoin="round"/>'
+             + dots([(60, 226), (190, 220), (128, 240), (96, 210)], 4, "#f0e4d0"))
+    return "", shell, "", tuft
 
 
 def mouse():
@@ -415,11 +419,15 @@ def bear():
 
 
 def lion():
-    mane = ring(circle_path(R + 6), scallops(100, 16, 7), "#e0782a")
-    tufts = f'<path d="{scallops(100, 16, 7)}" fill="none" stroke="#b8561a" stroke-width="4"/>'
-    ears = "".join(f'<circle cx="{x}" cy="44" r="17" fill="#f9c85a" stroke="#c27a14" stroke-width="4"/>'
-                   f'<circle cx="{x}" cy="44" r="8" fill="#f0a050"/>' for x in (72, 184))
-    return "", mane + tufts + muzzle("#fff0c8", 44, 30, 168), "", ears
+    edge = scallops(98, 11, 8)
+    mane = ring(circle_path(R + 6), edge, "#d8692a")
+    tufts = "".join(f'<path d="M{pts([polar(108, a), polar(122, a + 6)])}" stroke="#a84c16" stroke-width="5" '
+                    f'stroke-linecap="round"/>' for a in range(0, 360, 20))
+    lining = f'<path d="{edge}" fill="none" stroke="#a84c16" stroke-width="4"/>'
+    ears = "".join(f'<circle cx="{f(x)}" cy="{f(y)}" r="18" fill="#f9c85a" stroke="#a84c16" stroke-width="4"/>'
+                   f'<circle cx="{f(x)}" cy="{f(y)}" r="9" fill="#e89a6a"/>'
+                   for x, y in (polar(100, -124), polar(100, -56)))
+    return "", mane + tufts + lining + muzzle("#fff0c8", 44, 30, 168), "", ears
 
 
 def tiger():
@@ -442,7 +450,7 @@ ANIMALS = [
     (dog, "#e8b878", "#a8702e"),
     (panda, "#f8f8f6", "#8a8a94"),
     (bear, "#b07a4e", "#6e4222"),
-    (lion, "#f9c85a", "#c27a14"),
+    (lion, "#f9c85a", "#a84c16"),
     (tiger, "#f59a3a", "#b45a12"),
 ]
 
@@ -473,16 +481,21 @@ def mars():
 
 
 def ice_moon():
+    """Long reddish cracks in the ice, gentle arcs from rim to rim that keep clear of the middle,
+    drawn double."""
     rng = random.Random(43)
-    cracks = []
-    for _ in range(9):
-        a = rng.uniform(0, math.pi)
-        cx, cy = rng.uniform(20, 236), rng.uniform(20, 236)
-        dx, dy = math.cos(a) * 140, math.sin(a) * 140
-        bend = rng.uniform(-40, 40)
-        cracks.append(f'<path d="M{f(cx - dx)} {f(cy - dy)}Q{f(cx + bend)} {f(cy - bend)} {f(cx + dx)} {f(cy + dy)}" '
-                      f'fill="none" stroke="#c98a6a" stroke-width="{f(rng.uniform(3, 5))}" stroke-linecap="round" opacity=".8"/>')
-    return "", "", "".join(cracks), ""
+    lineae = ""
+    for i in range(7):
+        a = math.radians(i * 52 + rng.uniform(-10, 10))
+        ux, uy = math.cos(a), math.sin(a)
+        away = rng.uniform(48, 96)
+        mx, my = C - uy * away, C + ux * away
+        bend = rng.uniform(12, 30)
+        d = (f"M{f(mx - ux * 150)} {f(my - uy * 150)}Q{f(mx - uy * bend)} {f(my + ux * bend)} "
+             f"{f(mx + ux * 150)} {f(my + uy * 150)}")
+        lineae += (f'<path d="{d}" fill="none" stroke="#e6b49a" stroke-width="9" stroke-linecap="round" opacity=".6"/>'
+                   f'<path d="{d}" fill="none" stroke="#b8704e" stroke-width="3" stroke-linecap="round"/>')
+    return "", "", lineae, ""
 
 
 def venus():
@@ -506,8 +519,8 @@ def candy_planet():
     rng = random.Random(46)
     spots = "".join(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(rng.uniform(8, 14))}" fill="{c}"/>'
                     for (x, y), c in zip(jittered(48, 16, rng, .2), ["#d6bcff", "#8e64d0"] * 20))
-    moonlet = ('<circle cx="226" cy="28" r="16" fill="#e8e8f0" stroke="#8a8c9c" stroke-width="4"/>'
-               '<circle cx="230" cy="32" r="4" fill="#c0c2d0"/>')
+    moonlet = ('<circle cx="224" cy="32" r="20" fill="#fff2c0" stroke="#c9a24a" stroke-width="4.5"/>'
+               '<circle cx="230" cy="38" r="5" fill="#f0d890"/><circle cx="218" cy="26" r="3.5" fill="#f0d890"/>')
     return "", "", spots, moonlet
 
 
@@ -549,13 +562,13 @@ def ringed_giant():
     bands = "".join(band(wavy_line(y0, 2, 2, y0), wavy_line(y1, 2, 2, y0 + 1), c, .8)
                     for y0, y1, c in ((96, 112, "#fbe6b8"), (150, 170, "#e8c27a"), (196, 214, "#fbe6b8")))
     tilt = 'transform="rotate(-14 128 66)"'
-    far = (f'<ellipse cx="128" cy="66" rx="134" ry="40" fill="none" stroke="#c9a25a" stroke-width="24" {tilt}/>'
-           f'<ellipse cx="128" cy="66" rx="134" ry="40" fill="none" stroke="#f7e2b0" stroke-width="16" {tilt}/>')
+    far = (f'<ellipse cx="128" cy="66" rx="134" ry="40" fill="none" stroke="#8a6020" stroke-width="24" {tilt}/>'
+           f'<ellipse cx="128" cy="66" rx="134" ry="40" fill="none" stroke="#d8a850" stroke-width="16" {tilt}/>')
     near = (f'<path d="M-6 66A134 40 0 0 1 262 66" fill="none" stroke="#8a6a34" stroke-width="8" opacity=".3" '
             f'transform="rotate(-14 128 66) translate(0 16)"/>'
-            f'<path d="M-6 66A134 40 0 0 1 262 66" fill="none" stroke="#b08a40" stroke-width="24" {tilt}/>'
-            f'<path d="M-6 66A134 40 0 0 1 262 66" fill="none" stroke="#f7e2b0" stroke-width="17" {tilt}/>'
-            f'<path d="M-6 66A134 40 0 0 1 262 66" fill="none" stroke="#d8b870" stroke-width="3" {tilt}/>')
+            f'<path d="M-6 66A134 40 0 0 1 262 66" fill="none" stroke="#8a6020" stroke-width="24" {tilt}/>'
+            f'<path d="M-6 66A134 40 0 0 1 262 66" fill="none" stroke="#e8b860" stroke-width="17" {tilt}/>'
+            f'<path d="M-6 66A134 40 0 0 1 262 66" fill="none" stroke="#fff0c8" stroke-width="5" {tilt}/>')
     return far, "", bands, near
 
 
