@@ -136,7 +136,7 @@ def glazed_ring():
                     for x, y in jittered(40, 20, rng) if y > 70)
     fry_line = ('<path d="M6 150Q128 196 250 150" fill="none" stroke="#ffe0a0" stroke-width="9" '
                 'stroke-linecap="round" opacity=".8"/>')
-    return "", "", shine + fry_line, donut_hole("{rim}", "#f7c98a")
+    return "", "", shine + fry_line, donut_hole("{rim}", "#fcdc94")
 
 
 def iced_ring(icing, icing_rim, topping):
@@ -284,10 +284,10 @@ def birthday_cake():
 
 
 DONUTS = [
-    (glazed_ring, "#f3b35c", "#a8621e"),
+    (glazed_ring, "#f9c65a", "#b4761a"),
     (iced_ring("#ff8fbf", "#c24f86", sprinkled), "#ff8fbf", "#b8487a"),
     (macaron, "#a9e6c2", "#4e9a6e"),
-    (cookie, "#d99a5a", "#8f5424"),
+    (cookie, "#cf8c50", "#84491c"),
     (berry_tart, "#7d62d6", "#3f2e92"),
     (cinnamon_roll, "#e8934a", "#9c521a"),
     (daifuku, "#fbf3ee", "#cba8ae"),
@@ -328,7 +328,7 @@ def muzzle(fill, rx=48, ry=34, cy=166):
 
 def chick():
     """A chick just hatched: a tuft on top and the broken shell below the face."""
-    tuft = "".join(leaf(128, 36, length, 12, a, "#ffd84a", "#d99a12") for a, length in ((-130, 32), (-90, 38), (-50, 32)))
+    tuft = "".join(leaf(128, 46, length, 13, a, "#ffc21a", "#d99a12") for a, length in ((-128, 38), (-90, 44), (-52, 38)))
     edge = [(x, 186 + (12 if i % 2 else -10)) for i, x in enumerate(range(-8, 272, 20))]
     shell = (f'<polygon points="{pts(edge + [(272, 264), (-8, 264)])}" fill="#fffaf0"/>'
              f'<polyline points="{pts(edge)}" fill="none" stroke="#c9b8a0" stroke-width="4.5" stroke-linejoin="round"/>'
