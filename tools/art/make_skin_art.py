@@ -18,10 +18,9 @@ import math
 import os
 import random
 
-from make_fruit_art import C, R, body, dots, f, glow, hidden, leaf, on_body, pts, sparkle
+from make_fruit_art import C, R, body, dots, f, glow, leaf, on_body, pts, sparkle
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "game", "skins")
-INK = "#3b2416"  # the faces' ink, for outlines that belong with them
 
 
 # Shapes shared by the skins.
@@ -120,7 +119,6 @@ def strawberry(x, y, s):
 # Donuts and pastries.
 
 DOUGH = "#eeb063"
-DOUGH_RIM = "#a8621e"
 
 
 def donut_hole(rim, lip):
@@ -142,8 +140,9 @@ def glazed_ring():
 def iced_ring(icing, icing_rim, topping):
     """Icing over the dough, dripping towards the bottom, where the dough shows."""
     def draw():
-        dough = below(wavy_line(196, 9, 5, 1.0), DOUGH) + below(wavy_line(214, 4, 9), "#e09a48", .6)
-        drip = ('<polyline points="' + pts(wavy_line(196, 9, 5, 1.0)) + f'" fill="none" stroke="{icing_rim}" '
+        edge = wavy_line(196, 9, 5, 1.0)
+        dough = below(edge, DOUGH) + below(wavy_line(214, 4, 9), "#e09a48", .6)
+        drip = (f'<polyline points="{pts(edge)}" fill="none" stroke="{icing_rim}" '
                 'stroke-width="4" stroke-linejoin="round" opacity=".7"/>')
         return "", dough + drip, topping(), donut_hole("{rim}", icing)
     return draw
@@ -196,7 +195,7 @@ def berry_tart():
     rng = random.Random(25)
     berries = "".join(f'<circle cx="{f(x)}" cy="{f(y)}" r="9.5" fill="#3c2f8f"/>'
                       f'<path d="M{f(x - 3)} {f(y - 3)}l3 2 3-2" fill="none" stroke="#2a1f66" stroke-width="2" stroke-linecap="round"/>'
-                      f'<circle cx="{f(x - 3)} " cy="{f(y - 4)}" r="2.5" fill="#b8aef0" opacity=".8"/>'
+                      f'<circle cx="{f(x - 3)}" cy="{f(y - 4)}" r="2.5" fill="#b8aef0" opacity=".8"/>'
                       for x, y in jittered(30, 34, rng, .2) if math.hypot(x - C, y - C) < 86)
     return "", crust("#f0c27a", 100), berries, ""
 
@@ -226,22 +225,19 @@ def daifuku():
 
 
 def lattice_pie():
-    strips = []
-    for i, offset in enumerate(range(-100, 101, 50)):
-        strips.append(f'<rect x="{C + offset - 11}" y="-4" width="22" height="264" fill="#f2c880" stroke="#b8782e" '
-                      f'stroke-width="3" transform="rotate(45 128 128)"/>')
-        strips.append(f'<rect x="{C + offset - 11}" y="-4" width="22" height="264" fill="#f2c880" stroke="#b8782e" '
-                      f'stroke-width="3" transform="rotate(-45 128 128)"/>')
+    strips = "".join(f'<rect x="{C + offset - 11}" y="-4" width="22" height="264" fill="#f2c880" stroke="#b8782e" '
+                     f'stroke-width="3" transform="rotate({turn} 128 128)"/>'
+                     for offset in range(-100, 101, 50) for turn in (45, -45))
     cherries = ('<circle cx="112" cy="20" r="11" fill="#c8163c" stroke="#730a22" stroke-width="3"/>'
                 '<circle cx="142" cy="16" r="11" fill="#c8163c" stroke="#730a22" stroke-width="3"/>'
                 '<path d="M112 10Q118 -2 130 2M142 6Q138 -2 130 2" fill="none" stroke="#6b4a1e" stroke-width="3" stroke-linecap="round"/>'
                 '<circle cx="108" cy="16" r="3" fill="#fff" opacity=".7"/><circle cx="138" cy="12" r="3" fill="#fff" opacity=".7"/>')
-    return "", crust("#f2c880", 104, 26), "".join(strips), cherries
+    return "", crust("#f2c880", 104, 26), strips, cherries
 
 
 def cupcake():
     rng = random.Random(27)
-    edge = [(x, y) for x, y in wavy_line(178, 7, 6, 0, -8, 264, 60)]
+    edge = wavy_line(178, 7, 6, 0, -8, 264, 60)
     wrapper = below(edge, "#fff0b8") + "".join(
         f'<path d="M{x} 178V264" stroke="#e0b860" stroke-width="4"/>' for x in range(16, 256, 22))
     swirl = "".join(f'<path d="M{f(x - 30)} {y}Q{f(x)} {y - 22} {f(x + 30)} {y}" fill="none" stroke="#c6e8ff" '
@@ -322,6 +318,11 @@ def pointed_ears(angle, reach, spread, outer, inner, rim):
     return out
 
 
+def pair(draw):
+    """A drawing on the left of the head and its mirror image: `draw(m)` places its x values with m."""
+    return draw(f) + draw(lambda x: f(256 - x))
+
+
 def muzzle(fill, rx=48, ry=34, cy=166):
     return f'<ellipse cx="128" cy="{cy}" rx="{rx}" ry="{ry}" fill="{fill}"/>'
 
@@ -350,15 +351,15 @@ def hamster():
 
 
 def lop_ears(fill, inner, rim):
-    out = ""
-    for mirror in (False, True):
-        def m(x):
-            return f(256 - x) if mirror else f(x)
-        d = f"M{m(96)} 26C{m(60)} 10 {m(22)} 30 {m(12)} 84C{m(4)} 130 {m(10)} 170 {m(30)} 176C{m(52)} 180 {m(52)} 130 {m(62)} 90C{m(70)} 60 {m(86)} 44 {m(104)} 40Z"
-        di = f"M{m(80)} 36C{m(50)} 34 {m(30)} 62 {m(24)} 100C{m(20)} 136 {m(24)} 160 {m(34)} 164C{m(42)} 160 {m(42)} 120 {m(50)} 86C{m(56)} 60 {m(66)} 46 {m(80)} 36Z"
-        out += (f'<path d="{d}" fill="{fill}" stroke="{rim}" stroke-width="5" stroke-linejoin="round"/>'
-                f'<path d="{di}" fill="{inner}"/>')
-    return out
+    """Long ears hanging down the sides of the head, beside the face box."""
+    def ear(m):
+        d = (f"M{m(96)} 26C{m(60)} 10 {m(22)} 30 {m(12)} 84C{m(4)} 130 {m(10)} 170 {m(30)} 176"
+             f"C{m(52)} 180 {m(52)} 130 {m(62)} 90C{m(70)} 60 {m(86)} 44 {m(104)} 40Z")
+        lining = (f"M{m(80)} 36C{m(50)} 34 {m(30)} 62 {m(24)} 100C{m(20)} 136 {m(24)} 160 {m(34)} 164"
+                  f"C{m(42)} 160 {m(42)} 120 {m(50)} 86C{m(56)} 60 {m(66)} 46 {m(80)} 36Z")
+        return (f'<path d="{d}" fill="{fill}" stroke="{rim}" stroke-width="5" stroke-linejoin="round"/>'
+                f'<path d="{lining}" fill="{inner}"/>')
+    return pair(ear)
 
 
 def rabbit():
@@ -386,25 +387,22 @@ def frog():
 
 
 def pig():
-    ears = ""
-    for mirror in (False, True):
-        def m(x):
-            return f(256 - x) if mirror else f(x)
-        ears += (f'<path d="M{m(38)} 52C{m(30)} 22 {m(44)} 4 {m(60)} 2C{m(84)} 6 {m(104)} 20 {m(112)} 30C{m(96)} 40 {m(74)} 56 {m(58)} 74'
-                 f'C{m(50)} 68 {m(42)} 62 {m(38)} 52Z" fill="#ffb4c2" stroke="#d9708a" stroke-width="5" stroke-linejoin="round"/>'
-                 f'<path d="M{m(52)} 46C{m(50)} 28 {m(58)} 16 {m(66)} 14C{m(80)} 18 {m(92)} 26 {m(96)} 32C{m(82)} 40 {m(68)} 50 {m(60)} 60Z" '
-                 f'fill="#f58ca4"/>')
-    return "", "", "", ears
+    """Pink, with ears that flop forward over the top of the head."""
+    def ear(m):
+        return (f'<path d="M{m(38)} 52C{m(30)} 22 {m(44)} 4 {m(60)} 2C{m(84)} 6 {m(104)} 20 {m(112)} 30'
+                f'C{m(96)} 40 {m(74)} 56 {m(58)} 74C{m(50)} 68 {m(42)} 62 {m(38)} 52Z" fill="#ffb4c2" stroke="#d9708a" '
+                f'stroke-width="5" stroke-linejoin="round"/>'
+                f'<path d="M{m(52)} 46C{m(50)} 28 {m(58)} 16 {m(66)} 14C{m(80)} 18 {m(92)} 26 {m(96)} 32'
+                f'C{m(82)} 40 {m(68)} 50 {m(60)} 60Z" fill="#f58ca4"/>')
+    return "", "", "", pair(ear)
 
 
 def dog():
+    """A beagle: a white blaze and muzzle, brown ears hanging beside the face."""
     blaze = muzzle("#fff8ee", 46, 32, 170) + '<path d="M116 140Q120 60 128 40Q136 60 140 140Z" fill="#fff8ee"/>'
-    ears = ""
-    for mirror in (False, True):
-        def m(x):
-            return f(256 - x) if mirror else f(x)
-        ears += (f'<path d="M{m(70)} 26C{m(30)} 20 {m(8)} 60 {m(10)} 120C{m(12)} 156 {m(34)} 160 {m(44)} 140'
-                 f'C{m(54)} 118 {m(54)} 80 {m(72)} 52Z" fill="#9a5a2a" stroke="#5e3414" stroke-width="5" stroke-linejoin="round"/>')
+    ears = pair(lambda m: f'<path d="M{m(70)} 26C{m(30)} 20 {m(8)} 60 {m(10)} 120C{m(12)} 156 {m(34)} 160 {m(44)} 140'
+                          f'C{m(54)} 118 {m(54)} 80 {m(72)} 52Z" fill="#9a5a2a" stroke="#5e3414" stroke-width="5" '
+                          f'stroke-linejoin="round"/>')
     return "", blaze, "", ears
 
 
@@ -457,7 +455,8 @@ ANIMALS = [
 
 # Moons, planets and a sun.
 
-def craters(places, fill, lip, rng):
+def craters(places, fill, lip):
+    """Round hollows, lit on their lower lip as the light comes from the top left."""
     out = ""
     for x, y, r in places:
         out += (f'<circle cx="{x}" cy="{y}" r="{r}" fill="{fill}"/>'
@@ -467,9 +466,8 @@ def craters(places, fill, lip, rng):
 
 
 def moon():
-    rng = random.Random(41)
     return "", "", craters([(60, 70, 18), (180, 52, 14), (204, 120, 22), (44, 150, 12), (90, 208, 20), (176, 200, 15),
-                            (128, 30, 9), (226, 176, 10), (40, 104, 8)], "#b0b2c2", "#e6e7ee", rng), ""
+                            (128, 30, 9), (226, 176, 10), (40, 104, 8)], "#b0b2c2", "#e6e7ee"), ""
 
 
 def mars():
@@ -477,7 +475,7 @@ def mars():
     dust = "".join(f'<path d="{blob(x, y, r, rng, 7, .35)}" fill="#b94a22" opacity=".7"/>'
                    for x, y, r in [(52, 120, 22), (200, 90, 18), (170, 206, 24), (70, 196, 14), (226, 160, 12)])
     cap = '<ellipse cx="128" cy="8" rx="70" ry="26" fill="#fff4ee"/><ellipse cx="128" cy="250" rx="50" ry="16" fill="#ffe4da"/>'
-    return "", cap, dust + craters([(104, 70, 7), (210, 130, 6), (40, 170, 6)], "#c25428", "#f08a5c", rng), ""
+    return "", cap, dust + craters([(104, 70, 7), (210, 130, 6), (40, 170, 6)], "#c25428", "#f08a5c"), ""
 
 
 def ice_moon():
