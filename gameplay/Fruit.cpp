@@ -101,6 +101,7 @@ void Fruit::OnDisable() {
     // no longer equipped leave memory. It takes the equipped skin's again when enabled.
     parts_.body->SetSprite(nullptr);
     parts_.face->SetSprite(nullptr);
+    if (parts_.glasses) parts_.glasses->SetSprite(nullptr);
 }
 
 void Fruit::ApplyScale() {
@@ -117,10 +118,14 @@ const FruitSkinData* Fruit::EquippedSkin() const {
 }
 
 void Fruit::ApplySkin(std::int32_t skin) {
-    if (const FruitSkinData* pictures = EquippedSkin()) parts_.body->SetSprite(pictures->Sprite);
+    const FruitSkinData* pictures = EquippedSkin();
+    if (pictures) parts_.body->SetSprite(pictures->Sprite);
     ShowFaceOfState();
+    if (parts_.glasses) {
+        parts_.glasses->SetSprite(pictures ? pictures->Glasses : nullptr);
+        parts_.glasses->GetObject().SetActive(skin == kGlassesSkin);
+    }
     UpdateShader();
-    if (parts_.glasses) parts_.glasses->SetActive(skin == kGlassesSkin);
 }
 
 void Fruit::OnSkinChanged(std::int32_t skin) { ApplySkin(skin); }

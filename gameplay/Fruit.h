@@ -46,7 +46,8 @@ public:
         engine::CircleCollider* collider = nullptr;
         engine::SpriteRenderer* body = nullptr;
         engine::SpriteRenderer* face = nullptr;
-        engine::Object* glasses = nullptr;
+        /// Shown only while the glasses skin is equipped.
+        engine::SpriteRenderer* glasses = nullptr;
         /// The colour effects of the fruit's pictures.
         std::vector<FruitShader*> fruitShaders;
         GameEventVector2* screenSizeChangedEvent = nullptr;

@@ -100,14 +100,18 @@ void FruitSettings::LoadSkin(int skin) {
     for (std::size_t kind = 0; kind < data_.size(); ++kind) {
         pictures.emplace_back(PictureOf(files.body, static_cast<int>(kind)));
         for (const std::string& face : files.faces) pictures.emplace_back(PictureOf(face, static_cast<int>(kind)));
+        if (!files.glasses.empty()) pictures.emplace_back(PictureOf(files.glasses, static_cast<int>(kind)));
     }
     const auto decoded = engine::LoadTextureAssets(pictures);
     std::vector<FruitSkinData> looks;
     looks.reserve(data_.size());
     for (std::size_t kind = 0; kind < data_.size(); ++kind) {
         const int index = static_cast<int>(kind);
-        const auto face = [&](std::size_t which) { return LoadPicture(PictureOf(files.faces[which], index), faceWidth, facePivot); };
-        looks.push_back({LoadPicture(PictureOf(files.body, index), kPictureSpan, {0.5f, 0.5f}), face(0), face(1), face(2), face(3)});
+        // Glasses are cut to the face box like the faces, so they sit where the art puts them.
+        const auto overFace = [&](const std::string& pattern) { return LoadPicture(PictureOf(pattern, index), faceWidth, facePivot); };
+        const auto face = [&](std::size_t which) { return overFace(files.faces[which]); };
+        const auto glasses = files.glasses.empty() ? nullptr : overFace(files.glasses);
+        looks.push_back({LoadPicture(PictureOf(files.body, index), kPictureSpan, {0.5f, 0.5f}), face(0), face(1), face(2), face(3), glasses});
     }
     looks_ = std::move(looks);
     loadedSkin_ = skin;
@@ -139,7 +143,7 @@ bool FruitSettings::LoadChecked(const nlohmann::json& root, std::string_view sou
 
     hasSkins_.clear();
     for (const nlohmann::json& skin : *skins) {
-        SkinFiles files{skin.value("body", std::string()), {}};
+        SkinFiles files{skin.value("body", std::string()), {}, skin.value("glasses", std::string())};
         const auto faces = skin.find("faces");
         const bool listed = faces != skin.end() && faces->is_array();
         if (!listed || faces->size() != kFaceCount) engine::Log::Error("{0}: skin {1} needs four faces", source, skinFiles_.size());

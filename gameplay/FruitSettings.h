@@ -29,6 +29,8 @@ struct FruitSkinData {
     std::shared_ptr<const engine::Sprite> Animation03;
     /// Falling, over the deadline, held, or the game has ended.
     std::shared_ptr<const engine::Sprite> Animation04;
+    /// Drawn over the face, where it sits; null in a skin without one.
+    std::shared_ptr<const engine::Sprite> Glasses;
 };
 
 /// One fruit kind.
@@ -76,6 +78,8 @@ private:
     struct SkinFiles {
         std::string body;
         std::array<std::string, 4> faces;
+        /// Empty in a skin without glasses.
+        std::string glasses;
     };
 
     bool LoadChecked(const nlohmann::json& root, std::string_view source, const VariableRegistry& variables);

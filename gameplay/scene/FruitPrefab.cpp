@@ -47,10 +47,9 @@ engine::Prefab FruitPrefab(FruitKind kind, const GameTuning& tuning, GameEventVe
                 // On the body, so they pop in with it.
                 engine::Transform& body = parts.body->GetTransform();
                 parts.face = &AddPicture(body, "face", kFaceDepth, kFruitOrder);
-                engine::SpriteRenderer& glasses = AddPicture(body, "glasses", kGlassesDepth, kFruitOrder);
-                glasses.GetObject().SetActive(false);
-                parts.glasses = &glasses.GetObject();
-                for (engine::SpriteRenderer* picture : {parts.body, parts.face, &glasses}) {
+                parts.glasses = &AddPicture(body, "glasses", kGlassesDepth, kFruitOrder);
+                parts.glasses->GetObject().SetActive(false);
+                for (engine::SpriteRenderer* picture : {parts.body, parts.face, parts.glasses}) {
                     parts.fruitShaders.push_back(picture->GetObject().GetComponent<FruitShader>());
                 }
                 parts.screenSizeChangedEvent = screenSizeChanged;

@@ -27,6 +27,11 @@ const engine::Texture* FaceImageTexture(const engine::Object& body) {
     return ImageTexture(body.GetTransform().Children().front()->GetObject());
 }
 
+/// The spectacles a fruit wears in the glasses skin, on its body over the face.
+const engine::SpriteRenderer& GlassesOf(const orchard::Fruit& fruit) {
+    return *fruit.Body().GetTransform().Find("glasses")->GetObject().GetComponent<engine::SpriteRenderer>();
+}
+
 std::vector<engine::Object*> RingSlots() {
     std::vector<engine::Object*> slots;
     for (engine::Transform* child : Find("EvolutionRing").GetTransform().Children()) slots.push_back(&child->GetObject());
@@ -96,6 +101,28 @@ TEST_F(FruitSkin, EveryFruitShownTakesTheNewSkinAndThePreviousSkinsPicturesGo) {
     EXPECT_EQ(added->Body().GetSprite(), Game().GetFruitSettings().Look(FruitKind::Two)->Sprite) << "a fruit from the pool shows the equipped skin";
 }
 
+TEST_F(FruitSkin, GlassesSitOnTheFaceOnlyInTheGlassesSkinAndGoWithIt) {
+    const orchard::Fruit& fruit = FloatFruit(FruitKind::Six, {0.0f, -3.0f});
+    for (int skin = 0; skin < Game().GetFruitSettings().SkinCount(); ++skin) {
+        Equip(skin);
+        EXPECT_EQ(GlassesOf(fruit).GetObject().ActiveSelf(), skin == 1) << "skin " << skin;
+    }
+
+    Equip(1);
+    const engine::Sprite* glasses = GlassesOf(fruit).GetSprite().get();
+    ASSERT_NE(glasses, nullptr);
+    EXPECT_EQ(glasses, Game().GetFruitSettings().Look(FruitKind::Six)->Glasses.get());
+
+    // Two fruits that merge go back to the pool wearing the glasses; they must let go of them.
+    StackTwo(FruitKind::Three);
+    for (int frame = 0; frame < 30 && CountInBox(FruitKind::Three) > 0; ++frame) harness.StepFrames(1);
+    ASSERT_EQ(CountInBox(FruitKind::Three), 0);
+    const std::weak_ptr<const engine::Texture> worn = glasses->texture;
+    Equip(2);
+    EXPECT_EQ(GlassesOf(fruit).GetSprite(), nullptr);
+    EXPECT_TRUE(worn.expired()) << "nothing holds the glasses once another skin is equipped";
+}
+
 /// The game on the densest screen it is drawn for: 1440 wide, tall enough that the width frames the view.
 class FruitPictures : public orchard::testing::InGameFixture {
 protected:
@@ -110,24 +137,36 @@ protected:
 
 TEST_F(FruitPictures, HaveAPixelForEveryScreenPixelTheyCoverAndSpanTheFruitsCircle) {
     orchard::FruitSettings& settings = Game().GetFruitSettings();
-    for (int kind = 0; kind < orchard::kFruitKindCount; ++kind) {
-        const orchard::FruitSkinData& look = *settings.Look(static_cast<FruitKind>(kind));
-        const engine::Sprite& body = *look.Sprite;
-        EXPECT_FLOAT_EQ(body.WorldSize().x, 2.0f) << "kind " << kind + 1 << " spans the unit collider's circle";
-        for (const auto& face : {look.Animation01, look.Animation02, look.Animation03, look.Animation04}) {
-            EXPECT_FLOAT_EQ(face->pixelsPerUnit, body.pixelsPerUnit) << "kind " << kind + 1 << ": faces as dense as their body";
+    for (int skin = 0; skin < settings.SkinCount(); ++skin) {
+        data.variables.Get<orchard::VariableInt>("FruitSkin")->SetValue(skin);
+        for (int kind = 0; kind < orchard::kFruitKindCount; ++kind) {
+            const std::string which = "skin " + std::to_string(skin) + " kind " + std::to_string(kind + 1);
+            const orchard::FruitSkinData& look = *settings.Look(static_cast<FruitKind>(kind));
+            ASSERT_NE(look.Sprite, nullptr) << which;
+            const engine::Sprite& body = *look.Sprite;
+            EXPECT_FLOAT_EQ(body.WorldSize().x, 2.0f) << which << " spans the unit collider's circle";
+            std::vector<std::shared_ptr<const engine::Sprite>> overBody{look.Animation01, look.Animation02, look.Animation03, look.Animation04};
+            if (skin == 1) overBody.push_back(look.Glasses);
+            EXPECT_EQ(look.Glasses != nullptr, skin == 1) << which << ": only the glasses skin has glasses";
+            for (const auto& picture : overBody) {
+                ASSERT_NE(picture, nullptr) << which;
+                EXPECT_FLOAT_EQ(picture->pixelsPerUnit, body.pixelsPerUnit) << which << ": faces and glasses as dense as their body";
+            }
+            float shown = RingSlots()[static_cast<std::size_t>(kind)]->GetComponent<engine::RectTransform>()->ScreenBounds().width;
+            if (kind <= static_cast<int>(FruitKind::Eleven)) {
+                shown = std::max(shown, body.WorldSize().x * orchard::Fruit::ComputeScale(static_cast<FruitKind>(kind)) * ScreenPixelsPerUnit());
+            }
+            if (kind < orchard::kDealtKindCount) shown = std::max(shown, Find("Next").GetComponent<engine::RectTransform>()->ScreenBounds().width);
+            EXPECT_GE(body.region.width, std::floor(shown)) << which;
         }
-        float shown = RingSlots()[static_cast<std::size_t>(kind)]->GetComponent<engine::RectTransform>()->ScreenBounds().width;
-        if (kind <= static_cast<int>(FruitKind::Eleven)) {
-            shown = std::max(shown, body.WorldSize().x * orchard::Fruit::ComputeScale(static_cast<FruitKind>(kind)) * ScreenPixelsPerUnit());
-        }
-        if (kind < orchard::kDealtKindCount) shown = std::max(shown, Find("Next").GetComponent<engine::RectTransform>()->ScreenBounds().width);
-        EXPECT_GE(body.region.width, std::floor(shown)) << "kind " << kind + 1;
     }
 }
 
-TEST_F(FruitPictures, FacesSitWhereTheArtPutsThemOnTheBody) {
+TEST_F(FruitPictures, FacesAndGlassesSitWhereTheArtPutsThemOnTheBody) {
     const orchard::Fruit& fruit = FloatFruit(FruitKind::Six, {0.0f, -3.0f});
+    data.variables.Get<orchard::VariableInt>("FruitSkin")->SetValue(1);
+    ASSERT_NE(GlassesOf(fruit).GetSprite(), nullptr);
+    const engine::Sprite& glasses = *GlassesOf(fruit).GetSprite();
     const engine::Sprite& face = *fruit.Face().GetSprite();
     const engine::Rect area = Game().GetFruitSettings().FaceArea();
     // The art's face box, in the body's 2-unit square from its centre.
@@ -135,6 +174,8 @@ TEST_F(FruitPictures, FacesSitWhereTheArtPutsThemOnTheBody) {
     EXPECT_FLOAT_EQ(face.WorldSize().y, 2.0f * area.height);
     EXPECT_FLOAT_EQ(-face.pivot.x * face.WorldSize().x, 2.0f * area.x - 1.0f);
     EXPECT_FLOAT_EQ(-face.pivot.y * face.WorldSize().y, 2.0f * area.y - 1.0f);
+    EXPECT_EQ(glasses.WorldSize(), face.WorldSize()) << "the glasses are cut to the face box too";
+    EXPECT_EQ(glasses.pivot, face.pivot);
 
     const engine::Rect next = Find("Next").GetComponent<engine::RectTransform>()->ScreenBounds();
     const engine::Rect nextFace = Find("Next").GetTransform().Children().front()->GetObject().GetComponent<engine::RectTransform>()->ScreenBounds();

@@ -216,8 +216,8 @@ TEMPLATE = """<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" v
 <stop offset=".5" stop-color="{rim}" stop-opacity="0"/>
 <stop offset="1" stop-color="{rim}" stop-opacity=".5"/></linearGradient>
 </defs>
-<circle cx="128" cy="128" r="{r}" fill="{base}"/>
-<g clip-path="url(#body)"><g mask="url(#edge)">{detail}</g>
+{back}<circle cx="128" cy="128" r="{r}" fill="{base}"/>
+<g clip-path="url(#body)">{under}<g mask="url(#edge)">{detail}</g>
 <rect width="256" height="256" fill="url(#shade)"/></g>
 <circle cx="128" cy="128" r="{r}" fill="none" stroke="{rim}" stroke-width="6"/>
 <ellipse cx="76" cy="66" rx="30" ry="16" fill="#fff" opacity=".55" transform="rotate(-38 76 66)"/>
@@ -227,14 +227,19 @@ TEMPLATE = """<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" v
 """
 
 
+def body(base, rim, detail, top, under="", back=""):
+    """A body in the shared recipe: `back` behind the body (ears, rays), `under` on it at full
+    strength (markings the face may sit on), `detail` fading towards the face, `top` over the rim."""
+    return TEMPLATE.format(r=R, face_y=FACE_Y, base=base, rim=rim, back=back, under=under, detail=detail,
+                           top=top.replace("{rim}", rim))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for number, (draw, base, rim) in enumerate(FRUITS, start=1):
         detail, top = draw()
-        svg = TEMPLATE.format(r=R, face_y=FACE_Y, base=base, rim=rim, detail=detail,
-                              top=top.replace("{rim}", rim))
         with open(os.path.join(OUT, f"fruit{number:02d}.svg"), "w") as out:
-            out.write(svg)
+            out.write(body(base, rim, detail, top))
 
 
 if __name__ == "__main__":

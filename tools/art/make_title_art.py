@@ -70,16 +70,19 @@ def embedded(path, prefix):
     return re.sub(r'(url\(#|href="#)([^)"]+)', lambda m: f"{m.group(1)}{prefix}{m.group(2)}", body)
 
 
-def fruit(kind, face, centre, diameter, tilt, index):
-    """A fruit body with a face, as the game draws it, with a soft shadow under it."""
+def fruit(kind, face, centre, diameter, tilt, index, body=None, over=()):
+    """A fruit body with a face, as the game draws it, with a soft shadow under it: the basic
+    skin's body of `kind` unless given another `body` file, and the files in `over` on the face."""
     prefix = f"f{index}_"
     scale = diameter / 256
     x, y = centre
+    body = body or os.path.join(ROOT, "game", "fruits", f"fruit{kind:02d}.svg")
+    extras = "".join(embedded(path, f"{prefix}over{i}_") for i, path in enumerate(over))
     return (f'<g transform="translate({f(x)} {f(y)}) rotate({tilt})">'
             f'<circle cx="0" cy="{f(diameter * .05)}" r="{f(diameter * .47)}" fill="#7a3a10" opacity=".28" filter="url(#soft)"/>'
             f'<g transform="scale({f(scale)}) translate(-128 -128)">'
-            f'{embedded(os.path.join(ROOT, "game", "fruits", f"fruit{kind:02d}.svg"), prefix)}'
-            f'{embedded(os.path.join(ROOT, "game", "faces", f"{face}.svg"), prefix + "face_")}'
+            f'{embedded(body, prefix)}'
+            f'{embedded(os.path.join(ROOT, "game", "faces", f"{face}.svg"), prefix + "face_")}{extras}'
             f'</g></g>')
 
 
