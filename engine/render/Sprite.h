@@ -25,4 +25,8 @@ struct Sprite {
     [[nodiscard]] Vector2 WorldSize() const { return {region.width / pixelsPerUnit, region.height / pixelsPerUnit}; }
 };
 
+/// The whole of `texture` as a sprite, a texel a unit, as an interface image shows a picture made
+/// at run time; nullptr without a texture.
+[[nodiscard]] std::shared_ptr<const Sprite> WholeTextureSprite(std::shared_ptr<const Texture> texture);
+
 }  // namespace engine

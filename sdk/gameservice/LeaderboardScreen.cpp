@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -85,15 +84,6 @@ LeaderboardScreen::Row AddRow(engine::Transform& parent, std::size_t section, st
     row.score = &AddRowText(plate, "Score", kScoreSlot);
     row.object->SetActive(false);
     return row;
-}
-
-std::shared_ptr<const engine::Sprite> SpriteOf(std::shared_ptr<const engine::Texture> texture) {
-    if (!texture) return nullptr;
-    engine::Sprite sprite;
-    sprite.region = {0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
-    sprite.pixelsPerUnit = 1.0f;
-    sprite.texture = std::move(texture);
-    return std::make_shared<const engine::Sprite>(std::move(sprite));
 }
 
 void SetCovered(bool covered) {
@@ -191,7 +181,7 @@ void LeaderboardScreen::ShowRow(const Row& row, const LeaderboardScore& score, b
     row.rank->SetValue(std::to_string(score.rank));
     row.name->SetValue(score.userName);
     row.score->SetValue(score.formattedValue);
-    row.picture->SetSprite(SpriteOf(service_.Picture(score.userId, score.userName)));
+    row.picture->SetSprite(engine::WholeTextureSprite(service_.Picture(score.userId, score.userName)));
     row.object->SetActive(true);
 }
 

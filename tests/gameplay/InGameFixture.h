@@ -23,7 +23,11 @@ namespace orchard::testing {
 /// The first frame has run: the controller holds its first fruit and has tried the saved game.
 class InGameFixture : public ::testing::Test {
 protected:
-    explicit InGameFixture(engine::EngineOptions options = {}) : harness(options) { Boot(); }
+    /// `online` is how the run reaches the game service, as the runner's options say.
+    explicit InGameFixture(engine::EngineOptions options = {}, OnlineOptions online = {}) : harness(options) {
+        data.onlineForRun = std::move(online);
+        Boot();
+    }
     ~InGameFixture() override { harness.Scenes().DestroyAll(); }
 
     /// Loads the game scene afresh (after a test wrote a saved game, say) and runs its first frame.
