@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -86,13 +85,8 @@ void AddMusicSwitch(engine::Transform& tools, const Placement& cell, const Googl
 /// The scrolled list of a panel, in the band of its frame from `fromBottom` to `fromTop`, with
 /// rows made by `row`.
 ScrollRows& AddPanelList(engine::Transform& frame, float fromBottom, float fromTop, engine::Prefab row) {
-    engine::RectTransform& viewport = AddElement("List", frame, PanelBand(fromBottom, fromTop));
-    viewport.GetObject().AddComponent<engine::RectMask>();
-    engine::RectTransform& content = AddElement("Content", viewport.GetTransform(), {{0, 1}, {1, 1}, {0.5f, 1}, {}, {}});
-    auto& scroll = viewport.GetObject().AddComponent<engine::ScrollRect>();
-    scroll.SetContent(&content);
-    scroll.SetHorizontal(false);
-    return viewport.GetObject().AddComponent<ScrollRows>(scroll, std::move(row));
+    engine::ScrollRect& scroll = AddScrollList("List", frame, PanelBand(fromBottom, fromTop));
+    return scroll.GetObject().AddComponent<ScrollRows>(scroll, std::move(row));
 }
 
 /// A row of a panel's list: the inset plate, which takes the touches that scroll the list.

@@ -4,9 +4,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/DropdownItem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "ui/scene/PopupShell.h"
@@ -76,13 +74,7 @@ engine::Dropdown& AddDropdown(const char* name, engine::Transform& parent, const
     engine::Image& list = AddImage("List", field.GetTransform(),
                                    {{0, 0}, {1, 0}, {0.5f, 1}, {0.0f, -8.0f}, {0.0f, look.rowHeight * static_cast<float>(look.rowsShown) + 40.0f}},
                                    UiSprite("ui/settings/dropdown_list.png", kListBorder));
-    engine::RectTransform& viewport = AddElement("Viewport", list.GetTransform(), Placement::Fill(20.0f));
-    viewport.GetObject().AddComponent<engine::RectMask>();
-    engine::RectTransform& content = AddElement("Content", viewport.GetTransform(), {{0, 1}, {1, 1}, {0.5f, 1}, {}, {}});
-    auto& scroll = list.GetObject().AddComponent<engine::ScrollRect>();
-    scroll.SetViewport(&viewport);
-    scroll.SetContent(&content);
-    scroll.SetHorizontal(false);
+    AddScrollList("Viewport", list.GetTransform(), Placement::Fill(20.0f), &list.GetObject());
     dropdown.SetTemplate(list.GetComponent<engine::RectTransform>(), {look.itemName, [look](engine::Transform* rows) { return AddRow(*rows, look); }});
     return dropdown;
 }
