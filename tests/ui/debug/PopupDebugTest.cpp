@@ -48,6 +48,7 @@ TEST_F(PopupDebugTest, EachToolReachesWhatItIsForOnceAndSilently) {
     LogCapture log;
     Popup& ranking = RankingPopup();
     Tool("FruitKind").GetComponent<engine::Dropdown>()->SetValue(7);
+    Game().Coin().SetValue(500);
     engine::KeyValueStore& store = engine::GetStore();
 
     struct Case {
