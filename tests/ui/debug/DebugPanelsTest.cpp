@@ -163,6 +163,9 @@ TEST_F(DebugPanelsTest, TheAccountPanelListsTheRecordAsItStands) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(RowText(*rows[0], "Name"), CloudDataScrollView::kEntryName);
     EXPECT_EQ(RowText(*rows[0], "Text"), data.cloudData.ToString());
+    TapOn(Panel("CloudDataPanel", "Frame/Close"));
+    EXPECT_FALSE(Panel("CloudDataPanel", "").ActiveSelf());
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupKind::PopupDebug));
 }
 
 TEST_F(DebugPanelsTest, DeleteStartsTheRecordOverOnlyOnceTheCloudHasDeletedIt) {
