@@ -63,13 +63,8 @@ void InGame::Start() {
     if (setup_.shopButton) setup_.shopButton->OnClick().AddListener<&InGame::OpenShop>(this);
     if (setup_.rankingButton) setup_.rankingButton->OnClick().AddListener<&InGame::OpenRanking>(this);
     if (setup_.settingsButton) setup_.settingsButton->OnClick().AddListener<&InGame::OpenSettings>(this);
-#ifdef ORCHARD_DEVELOPMENT
-    if (setup_.debugButton) {
-        setup_.debugButton->GetObject().SetActive(true);
-        setup_.debugButton->OnClick().AddListener<&InGame::OpenDebug>(this);
-    }
-#else
-    if (setup_.debugButton) setup_.debugButton->GetObject().SetActive(false);
+#if ORCHARD_DEVELOPMENT
+    if (setup_.debugButton) setup_.debugButton->OnClick().AddListener<&InGame::OpenDebug>(this);
 #endif
     if (setup_.cloudData) {
         setup_.cloudData->OnLoaded().AddListener<&InGame::ShowCloudMaxScore>(this);
@@ -212,9 +207,11 @@ void InGame::OpenRanking() {
     PlayButtonSound();
 }
 
+#if ORCHARD_DEVELOPMENT
 void InGame::OpenDebug() {
     if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup(PopupKind::PopupDebug);
     PlayButtonSound();
 }
+#endif
 
 }  // namespace orchard

@@ -39,7 +39,9 @@ public:
         engine::Button* shopButton = nullptr;
         engine::Button* skinShopButton = nullptr;
         engine::Button* rankingButton = nullptr;
+#if ORCHARD_DEVELOPMENT
         engine::Button* debugButton = nullptr;
+#endif
         CloudData* cloudData = nullptr;
         /// The game controller's score.
         VariableInt* score = nullptr;
@@ -81,7 +83,9 @@ private:
     void OpenShop();
     void OpenSkinShop();
     void OpenRanking();
+#if ORCHARD_DEVELOPMENT
     void OpenDebug();
+#endif
     engine::Task Co_PopIn();
     engine::Task Co_HangerLight();
 

@@ -78,6 +78,30 @@ void CloudData::OnCloudLoaded(bool success, const std::string& text) {
     onLoaded_.Invoke();
 }
 
+void CloudData::Delete() {
+    if (deleting_) return;
+    deleting_ = true;
+    Platform* platform = Platform::Instance();
+    if (platform == nullptr) {
+        OnCloudDeleted(false);
+        return;
+    }
+    platform->DeleteCloud(kCloudKey, [this](bool deleted) { OnCloudDeleted(deleted); });
+}
+
+void CloudData::OnCloudDeleted(bool deleted) {
+    deleting_ = false;
+    if (deleted) {
+        // The cloud holds nothing now, so the fresh record may go up whatever an earlier load found.
+        cloudKnown_ = true;
+        Initialize();
+        Save();
+    } else {
+        engine::Log::Warning("The account record could not be deleted from the cloud; it is kept as it was");
+    }
+    onDeleted_.Invoke(deleted);
+}
+
 std::string CloudData::ToString() const {
     return engine::Format("cloud data - \ndevice id: {0}\nad flag: {1} \nmax score: {2} \nfree Ads: {3} \nclear count: {4} \nreview: {5}", DeviceId,
                           AdFlag, MaxScore, FreeAds, ClearCount, Review);

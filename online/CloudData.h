@@ -37,6 +37,11 @@ public:
     /// it. `OnLoaded` follows when the answer came, whatever it was. A load already under way
     /// is not asked again.
     void Load();
+    /// Deletes the cloud's record and, once the cloud says it is gone, starts this one afresh
+    /// (`Initialize`) and saves it, on the device and in the emptied cloud. A delete the cloud
+    /// refuses changes nothing. `OnDeleted` follows with the answer; a delete already under way
+    /// is not asked again.
+    void Delete();
     /// The record as the debug tools list it.
     [[nodiscard]] std::string ToString() const;
 
@@ -46,18 +51,23 @@ public:
     [[nodiscard]] engine::Event<>& OnLoaded() { return onLoaded_; }
     /// Raised with the new best score when something other than the end of a game changes it.
     [[nodiscard]] engine::Event<int>& OnMaxScoreChanged() { return onMaxScoreChanged_; }
+    /// Raised with whether the cloud deleted the record, when the delete has been answered.
+    [[nodiscard]] engine::Event<bool>& OnDeleted() { return onDeleted_; }
 
 private:
     void OnCloudLoaded(bool success, const std::string& text);
+    void OnCloudDeleted(bool deleted);
     void WriteLocalCopy() const;
     void Upload() const;
 
     bool asking_ = false;
+    bool deleting_ = false;
     bool loaded_ = false;
     /// The last load answered with the cloud's record, or with none: saves may go to the cloud.
     bool cloudKnown_ = false;
     engine::Event<> onLoaded_;
     engine::Event<int> onMaxScoreChanged_;
+    engine::Event<bool> onDeleted_;
 };
 
 }  // namespace orchard

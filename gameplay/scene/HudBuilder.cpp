@@ -153,9 +153,10 @@ InGame& BuildHud(DesignerData& data, float bannerBand) {
     redDot.SetRaycastTarget(false);
     redDot.GetObject().SetActive(false);
     setup.redDot = redDot.GetComponent<engine::RectTransform>();
+#if ORCHARD_DEVELOPMENT
     setup.debugButton = &AddIconButton("DebugButton", root, Placement::At(kBottomRight, {-kMargin - 10.0f, bottomY}, {kRoundButton, kRoundButton}),
                                        "ui/common/button_round.png", "ui/hud/icon_debug.png", kIcon);
-    setup.debugButton->GetObject().SetActive(false);
+#endif
 
     return engine::GetScenes().CreateObject("InGame", &root).AddComponent<InGame>(std::move(setup));
 }

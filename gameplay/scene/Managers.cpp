@@ -16,13 +16,21 @@
 #include "settings/SettingManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneController.h"
+#if ORCHARD_DEVELOPMENT
+#include "ui/debug/LogManager.h"
+#endif
 
 namespace orchard {
 
 void AddManagers(DesignerData& data) {
     engine::Object& managers = engine::GetScenes().CreateObject("Managers");
-    // The settings store comes first, so that it is awake when the platform facade loads it as it
-    // wakes: the settings are in place before any frame, and the managers hear or read them.
+#if ORCHARD_DEVELOPMENT
+    // First of all, so the log panel holds what the others say as they start.
+    managers.AddComponent<LogManager>();
+#endif
+    // The settings store comes before the other managers, so that it is awake when the platform
+    // facade loads it as it wakes: the settings are in place before any frame, and the managers
+    // hear or read them.
     managers.AddComponent<SettingManager>(data.settings);
     if (data.settings.language) managers.AddComponent<Localization>(*data.settings.language);
     managers.AddComponent<AudioManager>(data.audio);

@@ -82,11 +82,11 @@ TEST_F(HudFixture, TheRedBadgeShowsOnACoinAndOnlyTheShopButtonClearsIt) {
     EXPECT_FALSE(badge.ActiveSelf());
 }
 
-TEST_F(HudFixture, TheDebugButtonShowsOnlyInDevelopmentBuilds) {
-#ifdef ORCHARD_DEVELOPMENT
-    EXPECT_TRUE(Find("DebugButton").ActiveSelf());
+TEST_F(HudFixture, TheDebugButtonIsBuiltOnlyInDevelopmentBuilds) {
+#if ORCHARD_DEVELOPMENT
+    EXPECT_TRUE(Find("DebugButton").ActiveInHierarchy());
 #else
-    EXPECT_FALSE(Find("DebugButton").ActiveSelf());
+    EXPECT_EQ(engine::GetScenes().Find("DebugButton"), nullptr);
 #endif
 }
 

@@ -16,6 +16,9 @@
 #include "ui/scene/RankingPopupBuilder.h"
 #include "ui/scene/SettingsPopupBuilder.h"
 #include "ui/scene/UiBuilder.h"
+#if ORCHARD_DEVELOPMENT
+#include "ui/debug/DebugPopupBuilder.h"
+#endif
 
 namespace orchard {
 
@@ -66,6 +69,10 @@ void BuildPopups(DesignerData& data) {
     // Each popup takes the slot of its kind; drawing order among them is their order here.
     auto& container = canvas.GetObject().AddComponent<PopupContainer>(std::vector<Popup*>(static_cast<std::size_t>(PopupKind::End), nullptr));
     BuildSettingsPopup(canvas.GetTransform(), container, data);
+#if ORCHARD_DEVELOPMENT
+    // Below the popups its buttons open: the ranking, the last chance of a lost game.
+    BuildDebugPopup(canvas.GetTransform(), container, data);
+#endif
     BuildRankingPopup(canvas.GetTransform(), container, data);
     // The messages open over the game-over popup (the review prompt, a failed coin claim).
     BuildGameoverPopup(canvas.GetTransform(), container, data);

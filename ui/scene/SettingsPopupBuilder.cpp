@@ -3,13 +3,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/DropdownItem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 #include "framework/Variables.h"
 #include "gameplay/DesignerData.h"
 #include "settings/LocalizedDropdown.h"
@@ -17,17 +13,13 @@
 #include "ui/PopupContainer.h"
 #include "ui/PopupSettings.h"
 #include "ui/SettingSwitch.h"
+#include "ui/scene/DropdownBuilder.h"
 #include "ui/scene/PopupShell.h"
 #include "ui/scene/UiBuilder.h"
 
 namespace orchard {
 
 namespace {
-
-constexpr engine::Vector4 kListBorder{40.0f, 40.0f, 40.0f, 40.0f};
-// The field's right edge is the cap that holds the arrow.
-constexpr engine::Vector4 kFieldBorder{40.0f, 40.0f, 92.0f, 40.0f};
-constexpr engine::Vector4 kChosenBorder{32.0f, 32.0f, 32.0f, 32.0f};
 
 constexpr float kFrameWidth = 900.0f;
 constexpr float kFrameHeight = 1400.0f;
@@ -44,8 +36,6 @@ constexpr float kListWidth = 340.0f;
 constexpr float kLabelStart = 160.0f;
 constexpr float kLabelGap = 24.0f;
 constexpr float kControlInset = 30.0f;
-constexpr float kListRowHeight = 84.0f;
-constexpr int kListRowsShown = 7;
 constexpr float kActionSpacing = 270.0f;
 constexpr float kCaptionWidth = 250.0f;
 
@@ -81,46 +71,14 @@ void AddSwitch(engine::Transform& row, VariableBool& setting) {
     row.GetObject().AddComponent<SettingSwitch>(setting, on, off, mark.GetObject());
 }
 
-/// One row of the open language list: the highlight of the chosen language and its name.
-engine::Object* AddListRow(engine::Transform* content) {
-    engine::RectTransform& row = AddElement("Item", *content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0.0f, kListRowHeight}});
-    engine::Image& hit = row.GetObject().AddComponent<engine::Image>();
-    hit.SetColor({1, 1, 1, 0});
-    engine::Image& mark = AddImage("Chosen", row.GetTransform(), Placement::Fill(4.0f), UiSprite("ui/settings/dropdown_row_selected.png", kChosenBorder));
-    mark.SetRaycastTarget(false);
-    auto& toggle = row.GetObject().AddComponent<engine::Toggle>();
-    toggle.SetCheckmark(&mark);
-    engine::Text& name = AddText("Name", row.GetTransform(), Placement::Fill(12.0f), {}, 44.0f, kPopupInk);
-    name.SetBestFit(true, 24.0f);
-    row.GetObject().AddComponent<engine::DropdownItem>().SetParts(&toggle, &name, nullptr);
-    return &row.GetObject();
-}
-
 /// The language list at the language row's far end: the closed field shows the chosen language in
 /// its own script, and the open list every language, a scrolling window of them at a time.
 LocalizedDropdown& AddLanguageList(engine::Transform& row, const GoogleSheetTable* table) {
-    engine::Image& field = AddImage("Languages", row, Placement::At(kRight, {-kControlInset, 0.0f}, {kListWidth, 100.0f}),
-                                    UiSprite("ui/settings/dropdown_field.png", kFieldBorder));
-    auto& dropdown = field.GetObject().AddComponent<engine::Dropdown>();
-    engine::Text& caption = AddText("Caption", field.GetTransform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-46.0f, 0.0f}, {-120.0f, -24.0f}}, {}, 46.0f, kPopupInk);
-    caption.SetBestFit(true, 24.0f);
-    AddImage("Arrow", field.GetTransform(), Placement::At(kRight, {-24.0f, 0.0f}, {48.0f, 48.0f}), UiSprite("ui/popup/dropdown_arrow.png"))
-        .SetRaycastTarget(false);
-    dropdown.SetCaption(&caption, nullptr);
-
-    engine::Image& list = AddImage("List", field.GetTransform(), {{0, 0}, {1, 0}, {0.5f, 1}, {0.0f, -8.0f}, {0.0f, kListRowHeight * kListRowsShown + 40.0f}},
-                                   UiSprite("ui/settings/dropdown_list.png", kListBorder));
-    engine::RectTransform& viewport = AddElement("Viewport", list.GetTransform(), Placement::Fill(20.0f));
-    viewport.GetObject().AddComponent<engine::RectMask>();
-    engine::RectTransform& content = AddElement("Content", viewport.GetTransform(), {{0, 1}, {1, 1}, {0.5f, 1}, {}, {}});
-    auto& scroll = list.GetObject().AddComponent<engine::ScrollRect>();
-    scroll.SetViewport(&viewport);
-    scroll.SetContent(&content);
-    scroll.SetHorizontal(false);
-    dropdown.SetTemplate(list.GetComponent<engine::RectTransform>(), {"LanguageItem", AddListRow});
-    return field.GetObject().AddComponent<LocalizedDropdown>(&dropdown, table, "language_name");
+    DropdownLook look;
+    look.itemName = "LanguageItem";
+    engine::Dropdown& dropdown = AddDropdown("Languages", row, Placement::At(kRight, {-kControlInset, 0.0f}, {kListWidth, 100.0f}), look);
+    return dropdown.GetObject().AddComponent<LocalizedDropdown>(&dropdown, table, "language_name");
 }
-
 
 }  // namespace
 

@@ -6,7 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "settings/LocalizedString.h"
 
@@ -79,6 +81,17 @@ engine::Button& AddLabelButton(const char* name, engine::Transform& parent, cons
              std::move(textTemplate), fontSize, engine::Color::White())
         .SetOutline(outline, fontSize * 0.06f);
     return image.GetObject().AddComponent<engine::Button>();
+}
+
+engine::ScrollRect& AddScrollList(const char* name, engine::Transform& parent, const Placement& placement, engine::Object* scroller) {
+    engine::RectTransform& viewport = AddElement(name, parent, placement);
+    viewport.GetObject().AddComponent<engine::RectMask>();
+    engine::RectTransform& content = AddElement("Content", viewport.GetTransform(), {{0, 1}, {1, 1}, {0.5f, 1}, {}, {}});
+    auto& scroll = (scroller ? *scroller : viewport.GetObject()).AddComponent<engine::ScrollRect>();
+    scroll.SetViewport(&viewport);
+    scroll.SetContent(&content);
+    scroll.SetHorizontal(false);
+    return scroll;
 }
 
 engine::Button& AddIconButton(const char* name, engine::Transform& parent, const Placement& placement, const char* base, const char* icon,

@@ -10,7 +10,9 @@ namespace engine {
 class Button;
 class Canvas;
 class Image;
+class Object;
 class RectTransform;
+class ScrollRect;
 class Text;
 class Transform;
 }  // namespace engine
@@ -61,6 +63,10 @@ inline constexpr engine::Color kOrangeOutline{0.48f, 0.23f, 0.06f, 1.0f};
 /// A sliced plate that is pressed as a whole, with a localized label on the face above its lip.
 engine::Button& AddLabelButton(const char* name, engine::Transform& parent, const Placement& placement, const char* plate,
                                const GoogleSheetTable* table, std::string textTemplate, engine::Color outline);
+/// A list that scrolls up and down: a masked viewport `name` under `parent`, with its content
+/// (empty, across the viewport's top edge) moved by a ScrollRect on `scroller`, or on the viewport
+/// itself without one.
+engine::ScrollRect& AddScrollList(const char* name, engine::Transform& parent, const Placement& placement, engine::Object* scroller = nullptr);
 /// A pressable picture with an icon centred on it.
 engine::Button& AddIconButton(const char* name, engine::Transform& parent, const Placement& placement, const char* base, const char* icon,
                               float iconSize);
