@@ -14,6 +14,7 @@
 #include "ui/scene/LastChancePopupBuilder.h"
 #include "ui/scene/MessagePopupBuilders.h"
 #include "ui/scene/SettingsPopupBuilder.h"
+#include "ui/scene/ShopPopupBuilder.h"
 #include "ui/scene/UiBuilder.h"
 
 namespace orchard {
@@ -65,6 +66,7 @@ void BuildPopups(DesignerData& data) {
     // Each popup takes the slot of its kind; drawing order among them is their order here.
     auto& container = canvas.GetObject().AddComponent<PopupContainer>(std::vector<Popup*>(static_cast<std::size_t>(PopupKind::End), nullptr));
     BuildSettingsPopup(canvas.GetTransform(), container, data);
+    BuildShopPopup(canvas.GetTransform(), container, data);
     // The messages open over the game-over popup (the review prompt, a failed coin claim).
     BuildGameoverPopup(canvas.GetTransform(), container, data);
     BuildLastChancePopup(canvas.GetTransform(), container, data);
