@@ -9,7 +9,7 @@ namespace orchard {
 
 bool SkinBehaviour::IsOwned() const {
     const auto index = static_cast<std::size_t>(setup_.skinIndex);
-    return setup_.skinIndex >= 0 && index < setup_.hasSkins.size() && setup_.hasSkins[index]->Value();
+    return setup_.skinIndex >= 0 && index < setup_.hasSkins.size() && setup_.hasSkins[index] && setup_.hasSkins[index]->Value();
 }
 
 void SkinBehaviour::Initialize() {
@@ -25,13 +25,17 @@ void SkinBehaviour::Initialize() {
 void SkinBehaviour::OnEnable() {
     Initialize();
     setup_.currentFruitSkin->OnBoxedValueChanged().AddListener<&SkinBehaviour::Initialize>(this);
-    for (VariableBool* owned : setup_.hasSkins) owned->OnBoxedValueChanged().AddListener<&SkinBehaviour::Initialize>(this);
+    for (VariableBool* owned : setup_.hasSkins) {
+        if (owned) owned->OnBoxedValueChanged().AddListener<&SkinBehaviour::Initialize>(this);
+    }
     setup_.equipButton->OnClick().AddListener<&SkinBehaviour::Equip>(this);
 }
 
 void SkinBehaviour::OnDisable() {
     setup_.currentFruitSkin->OnBoxedValueChanged().RemoveListener<&SkinBehaviour::Initialize>(this);
-    for (VariableBool* owned : setup_.hasSkins) owned->OnBoxedValueChanged().RemoveListener<&SkinBehaviour::Initialize>(this);
+    for (VariableBool* owned : setup_.hasSkins) {
+        if (owned) owned->OnBoxedValueChanged().RemoveListener<&SkinBehaviour::Initialize>(this);
+    }
     setup_.equipButton->OnClick().RemoveListener<&SkinBehaviour::Equip>(this);
 }
 

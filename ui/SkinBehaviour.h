@@ -21,9 +21,9 @@ class VariableInt;
 class SkinBehaviour : public engine::Component {
 public:
     struct Setup {
-        /// The equipped skin, `FruitSkin`.
+        /// The equipped skin, `FruitSkin`; required.
         VariableInt* currentFruitSkin = nullptr;
-        /// Ownership per skin, as the fruit catalogue lists them.
+        /// Ownership per skin, as the fruit catalogue lists them; a skin without a variable is not owned.
         std::vector<VariableBool*> hasSkins;
         int skinIndex = 0;
         /// The same button as the card's purchase button.

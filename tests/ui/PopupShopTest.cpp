@@ -311,6 +311,22 @@ TEST_F(PopupShopTest, TheBannerMakesWayWhileTheShopIsOpenAndComesBackAfter) {
     EXPECT_TRUE(bannerShown());
 }
 
+// A product's name, and every word the shop shows, is a row with a text in every language: none
+// is missing or falls back to English.
+TEST_F(PopupShopTest, EveryWordOfTheShopIsThereInEveryLanguage) {
+    OpenFromHud();
+    LogCapture log;
+    for (int language = 0; language < static_cast<int>(Language::End); ++language) {
+        Variable<VariableLanguage>("Language").SetValue(static_cast<Language>(language));
+        harness.StepFrames(1);
+        for (int skin = 0; skin < data.fruits.SkinCount(); ++skin) EXPECT_FALSE(TextOf(CardPart(skin, "Column/Name")).empty()) << language;
+    }
+    for (const std::string& warning : log.Warnings()) {
+        EXPECT_EQ(warning.find("GoogleSheetRow"), std::string::npos) << warning;
+        EXPECT_EQ(warning.find("shows the English"), std::string::npos) << warning;
+    }
+}
+
 /// The box with fruits of several kinds, every skin bought and worn through the shop in turn:
 /// `shop_skin_<n>.png` of each, for a person to look at.
 class PopupShopSkins : public PopupShopTest {

@@ -228,7 +228,9 @@ void BuildShopPopup(engine::Transform& parent, PopupContainer& container, Design
     skinTab.Text()->GetComponent<LocalizedString>()->SetText("{shop_tab_skins}");
     tabRow.GetObject().AddComponent<RightToLeftMirror>(language);
 
-    const int skins = data.fruits.SkinCount();
+    // Without the equipped-skin variable, whose absence was logged as the catalogue was read, no card
+    // could show its state.
+    const int skins = data.fruits.CurrentSkin() ? data.fruits.SkinCount() : 0;
     engine::Transform& skinPage = setup.tabControl->TabPages()[static_cast<std::size_t>(ShopKind::Skin)]->GetTransform();
     engine::RectTransform& cards = AddList(skinPage, kCardSlot * static_cast<float>(skins));
     for (int skin = 0; skin < skins; ++skin) AddCard(cards.GetTransform(), skin, data);
