@@ -377,23 +377,27 @@ TEST_F(PopupShopSkins, EquippingInTheShopDressesEveryFruitTheHeldAndTheNextAndTh
     }
 }
 
-/// The shop for a person to look at, in English and Arabic: a card of each state (owned,
-/// equipped, for sale) in `shop_<Language>.png`.
+/// The shop for a person to look at, in English and Arabic: `shop_<Language>.png` with the list at
+/// its top (the basic skin owned, glasses for sale, donuts equipped) and `shop_<Language>_end.png`
+/// scrolled to its end (donuts equipped, animals for sale, planets owned).
 class PopupShopLooks : public PopupShopTest {
 protected:
     PopupShopLooks() : PopupShopTest(ScreenOptions(720, 1280)) {}
 };
 
-TEST_F(PopupShopLooks, WritesTheShopWithEveryStateOfACardInEnglishAndArabic) {
+TEST_F(PopupShopLooks, WritesEveryCardInEachOfItsStatesInEnglishAndArabic) {
     HoldCoins(3250);
     Owned(2).SetValue(true);
+    Owned(4).SetValue(true);
     Equipped().SetValue(2);
     OpenFromHud();
     harness.StepSeconds(0.5);
     for (const Language language : {Language::English, Language::Arabic}) {
         Variable<VariableLanguage>("Language").SetValue(language);
-        harness.StepFrames(1);
+        ScrollTo(0);
         EXPECT_TRUE(engine::GetGraphics().SaveFrame("shop_" + std::string(NameOf(language)) + ".png"));
+        ScrollTo(data.fruits.SkinCount() - 1);
+        EXPECT_TRUE(engine::GetGraphics().SaveFrame("shop_" + std::string(NameOf(language)) + "_end.png"));
     }
 }
 

@@ -75,7 +75,6 @@ constexpr engine::Color kLight{1.0f, 0.93f, 0.55f, 0.75f};
 const engine::Vector2 kTop{0.5f, 1.0f};
 const engine::Vector2 kBottom{0.5f, 0.0f};
 const engine::Vector2 kLeft{0.0f, 0.5f};
-const engine::Vector2 kRight{1.0f, 0.5f};
 
 /// A band across the panel between two heights below its top edge.
 Placement BandBelowTop(float top, float bottom) { return {{0, 1}, {1, 1}, {0.5f, 1}, {0.0f, top}, {-2.0f * kSideInset, top - bottom}}; }
