@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "ads/AdManager.h"
@@ -151,6 +152,10 @@ TEST_F(PopupShopTest, BuyingTakesThePriceWithoutEquippingAndEquippingTurnsTheCar
     EXPECT_EQ(AudioManager::Instance()->PlayCount("equip"), equipSounds + 1);
     EXPECT_EQ(StateOf(1), "equipped");
     EXPECT_EQ(StateOf(0), "equip") << "the skin worn before is owned, not worn";
+
+    const std::weak_ptr<const engine::Texture> banner = CardPart(1, "BannerFrame/Banner").GetComponent<engine::Image>()->GetSprite()->texture;
+    TapOn(ShopPart("Close"));
+    EXPECT_TRUE(banner.expired()) << "a closed shop holds no banner's pixels";
 }
 
 TEST_F(PopupShopTest, TheCardSaysWhyNothingIsBoughtAndBuysNothing) {
