@@ -1,11 +1,14 @@
 // The designer data files as a person may edit them: the first byte picks the file, the rest is
 // its text, read by the loader the game reads that file with. Nothing may crash, hang or be
 // undefined, whatever the numbers, and what the game builds its box from must come out sane.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +22,7 @@
 #include "gameplay/FruitSettings.h"
 #include "gameplay/GameTuning.h"
 #include "gameplay/scene/ViewFraming.h"
+#include "ui/CoinProduct.h"
 
 namespace {
 
@@ -68,9 +72,21 @@ void LoadSounds(const nlohmann::json& root) {
     Require(audio.channels >= 1, "there is a channel for effects");
 }
 
-// Picked by the first byte, modulo the count: the seeds start with '0' to '5' (0x30 is 48, which
-// is 0 modulo 6).
-constexpr void (*kLoaders[])(const nlohmann::json&) = {LoadVariables, LoadEvents, LoadTuning, LoadFruits, LoadTimeline, LoadSounds};
+void LoadShop(const nlohmann::json& root) {
+    for (const std::optional<orchard::CoinProduct>& product : orchard::ReadCoinProducts(root, "shop.json")) {
+        if (!product) continue;
+        // A price taken from a balance never pays out or wraps.
+        Require(product->Price >= 0 && product->Price <= orchard::CoinProduct::kLargestPrice, "every price is whole coins within the range");
+        Require(!product->DisplayName.empty() && product->DisplayName.find_first_of("{}") == std::string::npos, "every name is a row identifier");
+        const std::filesystem::path banner(product->Banner);
+        Require(product->Banner.empty() || (product->Banner.ends_with(".png") && banner.is_relative() &&
+                                            std::none_of(banner.begin(), banner.end(), [](const auto& part) { return part == ".."; })),
+                "every banner is a picture inside the asset folders");
+    }
+}
+
+// Picked by the first byte, counted from '0' and modulo the count: the seeds start with '0' to '6'.
+constexpr void (*kLoaders[])(const nlohmann::json&) = {LoadVariables, LoadEvents, LoadTuning, LoadFruits, LoadTimeline, LoadSounds, LoadShop};
 
 // The fruit catalogue loads the equipped skin's pictures, which needs a running engine. It has no
 // asset folders: every picture a catalogue names is missing, and nothing is read from the disk.
@@ -87,6 +103,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::optional<nlohmann::json> root = orchard::ParseJson(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1), "data");
-    if (root) kLoaders[data[0] % std::size(kLoaders)](*root);
+    if (root) kLoaders[static_cast<std::uint8_t>(data[0] - '0') % std::size(kLoaders)](*root);
     return 0;
 }

@@ -68,6 +68,7 @@ void DesignerData::Load() {
     if (auto root = ReadDataFile("game.json")) tuning.Load(*root, "game.json");
     if (auto root = ReadDataFile("fruits.json")) fruits.Load(*root, "fruits.json", variables);
     FitBoxAroundFruits(tuning, fruits, "game.json", "fruits.json");
+    if (auto root = ReadDataFile("shop.json")) products = ReadCoinProducts(*root, "shop.json");
     if (auto root = ReadDataFile("gameover_timeline.json")) gameoverTimeline = ReadTimeline(*root, "gameover_timeline.json");
     if (auto root = ReadDataFile("sounds.json")) ReadSoundList(*root, "sounds.json", audio);
     audio.backgroundMusic = variables.Get<VariableBool>("BGM");

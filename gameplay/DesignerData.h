@@ -18,17 +18,20 @@
 #include "settings/GoogleSheetCollection.h"
 #include "settings/SettingManager.h"
 #include "sdk/mediation/AdFill.h"
+#include "ui/CoinProduct.h"
 
 namespace orchard {
 
 /// The shared data objects of a run, made from the files in the data folder once at start and
 /// referred to by every scene that needs them: the variables, the game events, the fruit
-/// catalogue, the tuning, the game-over sequence, the account record, the store page and the text
-/// tables.
+/// catalogue, the skin shop's products, the tuning, the game-over sequence, the account record,
+/// the store page and the text tables.
 struct DesignerData {
     VariableRegistry variables;
     GameEventRegistry events;
     FruitSettings fruits;
+    /// The skin shop's products by `CoinProductKind`, from `shop.json`.
+    CoinProducts products;
     GameTuning tuning;
     std::vector<TimelineStepData> gameoverTimeline;
     /// The sounds and channels of the audio manager; its switches are filled from `variables`.

@@ -16,9 +16,8 @@
 #include "online/CloudData.h"
 #include "online/Platform.h"
 #include "settings/AudioManager.h"
-#include "ui/Popup.h"
 #include "ui/PopupManager.h"
-#include "ui/TabControl.h"
+#include "ui/PopupShop.h"
 
 namespace orchard {
 
@@ -30,12 +29,10 @@ void PlayButtonSound() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX("ingameButton");
 }
 
-/// Opens the shop on its first page, the skin page.
+/// Opens the shop on its first page, the skin page, scrolled to its first card.
 void OpenShopOnSkinPage() {
     PopupManager* popups = PopupManager::Instance();
-    Popup* shop = popups ? popups->OpenPopup(PopupKind::PopupShop) : nullptr;
-    if (shop == nullptr) return;
-    if (auto* tabs = shop->GetObject().GetComponentInChildren<TabControl>()) tabs->Navigate(0);
+    if (auto* shop = popups ? dynamic_cast<PopupShop*>(popups->OpenPopup(PopupKind::PopupShop)) : nullptr) shop->Navigate(ShopKind::Skin, 0);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ public:
     [[nodiscard]] bool IsOwn(Answer answer, int id);
     /// The ad is over or no longer wanted: later answers about it are nobody's.
     void Forget() { id_.reset(); }
+    /// Whether a request was made and neither answered nor forgotten since.
+    [[nodiscard]] bool IsPending() const { return id_.has_value(); }
 
 private:
     std::optional<int> id_;

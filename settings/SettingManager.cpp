@@ -141,7 +141,7 @@ void SettingManager::Load() {
 }
 
 void SettingManager::Save() {
-    if (isLoading_ || !isComplete_) return;
+    if (isLoading_ || savingTogether_ || !isComplete_) return;
     engine::KeyValueStore& store = engine::GetStore();
     store.SetInt(kBgmKey, setup_.bgm->Value() ? 1 : 0);
     store.SetInt(kSoundKey, setup_.sound->Value() ? 1 : 0);
@@ -156,6 +156,17 @@ void SettingManager::Save() {
     for (std::size_t i = 1; i < setup_.hasSkins.size(); ++i) store.SetInt(SkinKey(i), setup_.hasSkins[i]->Value() ? 1 : 0);
     store.SetInt(SkinKey(0), 1);
     store.Flush();
+}
+
+void SettingManager::SaveTogether(const std::function<void()>& change) {
+    if (savingTogether_) {
+        change();
+        return;
+    }
+    savingTogether_ = true;
+    change();
+    savingTogether_ = false;
+    Save();
 }
 
 void SettingManager::Clear() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -63,6 +64,9 @@ public:
     void Load();
     /// Writes every setting to its key and flushes the store; nothing while loading.
     void Save();
+    /// Runs `change`, which sets several of the watched variables, and saves them all with one
+    /// flush once it is over: a kill finds every one of those changes stored or none of them.
+    void SaveTogether(const std::function<void()>& change);
     /// Writes the defaults over the stored settings (English, not the device language) and
     /// flushes, leaving the coin-reward keys, the basic skin and the live variables as they are:
     /// the next save writes the live values back.
@@ -82,6 +86,8 @@ private:
     // False when a variable is missing: then nothing is read, written or watched.
     bool isComplete_;
     bool isLoading_ = false;
+    // Inside `SaveTogether`: the saves its changes ask for wait for its end.
+    bool savingTogether_ = false;
     // While the run shows a language of its own, the language the store keeps.
     std::optional<Language> storedLanguage_;
     engine::Event<> onFirstLoadCompleted_;

@@ -33,21 +33,20 @@ void CoinRewardWindow::Refresh(std::int64_t now) {
     if (claimsLeft_->Value() < kClaims && RemainingTicks(now) == 0) claimsLeft_->SetValue(kClaims);
 }
 
-void CoinRewardWindow::Grant(std::int64_t now, engine::Vector2 from) {
+bool CoinRewardWindow::Grant(std::int64_t now, engine::Vector2 from) {
     GameManager* game = GameManager::Instance();
     CoinPayout* payout = CoinPayout::Instance();
     const std::int32_t left = claimsLeft_->Value();
     if (game == nullptr || payout == nullptr || left <= 0) {
         engine::Log::Warning("A coin reward was granted with {0} claims left and {1}; nothing is paid", left,
                              game && payout ? "a game running" : "no game running");
-        return;
+        return false;
     }
     if (left == kClaims) windowStart_->SetValue(now);
     claimsLeft_->SetValue(left - 1);
     payout->PayCoins(kCoinsPerClaim, from);
-    // The counter behind the popup catches up at once rather than at the next coin's arrival.
-    game->SetPreviousCoin();
     if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->ReportCoinReward();
+    return true;
 }
 
 std::string CountdownText(std::int64_t ticks) {

@@ -31,8 +31,8 @@ public:
     /// Gives every claim back once the window is over.
     void Refresh(std::int64_t now);
     /// Uses one claim for a granted reward and pays its coins, which rise from `from` (a screen
-    /// point); a reward with no claim left to use pays nothing.
-    void Grant(std::int64_t now, engine::Vector2 from);
+    /// point), and says whether it paid; a reward with no claim left to use pays nothing.
+    bool Grant(std::int64_t now, engine::Vector2 from);
 
 private:
     VariableInt* claimsLeft_;

@@ -40,6 +40,7 @@ public:
         std::string shopBuyText;
         std::string shopNotEnoughCoinText;
         std::string shopInvalidProductText;
+        std::string shopAlreadyOwnedText;
     };
 
     explicit PopupAlert(Setup setup) : setup_(std::move(setup)) {}
@@ -55,6 +56,7 @@ public:
     [[nodiscard]] const std::string& ShopBuyText() const { return setup_.shopBuyText; }
     [[nodiscard]] const std::string& ShopNotEnoughCoinText() const { return setup_.shopNotEnoughCoinText; }
     [[nodiscard]] const std::string& ShopInvalidProductText() const { return setup_.shopInvalidProductText; }
+    [[nodiscard]] const std::string& ShopAlreadyOwnedText() const { return setup_.shopAlreadyOwnedText; }
 
     [[nodiscard]] engine::Event<>& OnYesButtonClick() { return onYesButtonClick_; }
     [[nodiscard]] engine::Event<>& OnNoButtonClick() { return onNoButtonClick_; }

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "ui/CoinRewardWindow.h"
 #include "ui/Popup.h"
 #include "ui/UtcClock.h"
 
@@ -19,11 +16,10 @@ class Text;
 namespace orchard {
 
 class CloudData;
+class CoinClaimButton;
 class GoogleSheetTable;
-class LocalizedString;
 class TweenUI;
 class VariableInt;
-class VariableLanguage;
 
 /// The screen that ends a game: it slides in, rolls the final score up, shows the box as it was
 /// when the game ended and the best score, and offers sharing, the leaderboards, a new game and
@@ -35,9 +31,7 @@ public:
 
     struct Setup {
         VariableInt* score = nullptr;
-        VariableLanguage* language = nullptr;
         CloudData* cloudData = nullptr;
-        UtcClock clock = SystemUtcTicks;
         /// The part that slides in.
         TweenUI* tween = nullptr;
         engine::Text* scoreText = nullptr;
@@ -51,11 +45,8 @@ public:
         engine::Button* shareButton = nullptr;
         engine::Button* rankingButton = nullptr;
         engine::Button* restartButton = nullptr;
-        engine::Button* coinRewardButton = nullptr;
-        engine::Object* redDot = nullptr;
-        /// "n left today" while claims are left, the countdown to the next set once none is.
-        LocalizedString* claimsLeftText = nullptr;
-        LocalizedString* rewardTimeText = nullptr;
+        /// The free coins, which pay with the counter behind catching up at once.
+        CoinClaimButton* claim = nullptr;
         const GoogleSheetTable* table = nullptr;
         /// Templates of what the share button shares.
         std::string shareSubjectID;
@@ -63,12 +54,12 @@ public:
         std::string shareUrlID;
     };
 
-    PopupGameover(Setup setup, CoinRewardWindow claims);
+    explicit PopupGameover(Setup setup);
 
     /// Shows the popup and slides it in; the score rolls up once it is in place.
     void Open() override;
     /// Where the claim window reads the time.
-    void SetClock(UtcClock clock) { setup_.clock = std::move(clock); }
+    void SetClock(UtcClock clock);
 
 protected:
     void OnEnable() override;
@@ -76,26 +67,14 @@ protected:
 
 private:
     void StartReveal();
-    void ShowClaims();
     void LoadScreenshot();
     void Share();
     void ShowRanking();
     void Restart();
-    void ClaimCoins();
-    void OnRewardedFailed(int id);
-    void OnRewardedClosed(int id);
-    void ShowNetworkStatus();
     engine::Task Co_Score();
-    engine::Task Co_ClaimWindow();
 
     Setup setup_;
-    CoinRewardWindow claims_;
     engine::Vector2 designedFrameSize_;
-    /// The claim's rewarded request while its ad is out; the popup answers no other request.
-    std::optional<int> claimRequest_;
-    /// Failures raised while the claim's request is being made, before its id is known.
-    bool requesting_ = false;
-    std::vector<int> failedWhileRequesting_;
 };
 
 }  // namespace orchard

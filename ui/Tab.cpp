@@ -7,9 +7,11 @@
 
 namespace orchard {
 
-void Tab::Awake() {
-    tabButton_ = GetComponent<engine::Button>();
-    tabImage_ = GetComponent<engine::Image>();
+void Tab::Awake() { TakeOwnParts(); }
+
+void Tab::TakeOwnParts() {
+    if (tabButton_ == nullptr) tabButton_ = GetComponent<engine::Button>();
+    if (tabImage_ == nullptr) tabImage_ = GetComponent<engine::Image>();
 }
 
 void Tab::OnEnable() {

@@ -24,6 +24,9 @@ public:
     void SetText(engine::Text* text) { text_ = text; }
     [[nodiscard]] int Index() const { return index_; }
     void SetIndex(int index) { index_ = index; }
+    /// Takes the tab's own button and picture where none is set yet: while a scene is built, its
+    /// control colours it before it wakes.
+    void TakeOwnParts();
 
 protected:
     void Awake() override;

@@ -49,6 +49,7 @@ void TabControl::AddTab() {
         if (pageObject) engine::GetScenes().Destroy(*pageObject);
         return;
     }
+    tab->TakeOwnParts();
     page->SetTab(tab);
     tabObject->SetActive(true);
     Colour(*tab, index == 0);

@@ -51,6 +51,9 @@ public:
     void AddTab();
     /// Scene building: destroys every tab and page.
     void Clear();
+    /// Scene building: the scrolling list of each page, by tab index, for lists made on the pages
+    /// once they exist.
+    void SetContents(std::vector<ScrollContents*> contents) { setup_.contents = std::move(contents); }
 
 protected:
     void OnEnable() override;

@@ -90,6 +90,7 @@ std::optional<engine::Vector2> PopupAnswers::Choose(engine::Random& random, cons
         return Button(*popups, PopupKind::PopupGameover, "Restart");
     }
     if (popups->IsOpenPopup(PopupKind::PopupSettings)) return Button(*popups, PopupKind::PopupSettings, "Play");
+    if (popups->IsOpenPopup(PopupKind::PopupShop)) return Button(*popups, PopupKind::PopupShop, "Close");
     if (game != nullptr && game->DuringLastChance()) return HighestFruit(*game);
     return std::nullopt;
 }

@@ -14,6 +14,7 @@
 #include "settings/FontManager.h"
 #include "settings/Localization.h"
 #include "settings/SettingManager.h"
+#include "ui/CoinShopManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneController.h"
 #if ORCHARD_DEVELOPMENT
@@ -39,6 +40,7 @@ void AddManagers(DesignerData& data) {
     managers.AddComponent<SceneController>();
     managers.AddComponent<AdManager>(AdManager::Setup{&data.adSetting, &data.cloudData, data.texts.Table("game"), data.adFillForRun});
     managers.AddComponent<AnalyticsManager>(data.adSetting);
+    managers.AddComponent<CoinShopManager>(CoinShopManager::Setup{data.variables.Get<VariableInt>("Coin"), data.fruits.HasSkins(), &data.products});
     managers.AddComponent<Platform>(Platform::Setup{&data.cloudData, data.variables.Get<VariableString>("DailyRefreshTimeText"),
                                                     data.variables.Get<VariableString>("AllTimeRefreshTimeText"), &data.onlineSetting,
                                                     data.onlineForRun, data.texts.Table("game")});

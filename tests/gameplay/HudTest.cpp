@@ -6,6 +6,7 @@
 #include "gameplay/InGame.h"
 #include "online/CloudData.h"
 #include "tests/gameplay/InGameFixture.h"
+#include "ui/PopupManager.h"
 
 namespace {
 
@@ -78,8 +79,11 @@ TEST_F(HudFixture, TheRedBadgeShowsOnACoinAndOnlyTheShopButtonClearsIt) {
     EXPECT_EQ(data.variables.Get<orchard::VariableInt>("CoinPrev")->Value(), 40);
     TapOn("SkinShopButton");
     EXPECT_TRUE(badge.ActiveSelf()) << "the skin-shop button leaves the badge";
+    ASSERT_TRUE(orchard::PopupManager::Instance()->IsOpenPopup(orchard::PopupKind::PopupShop));
+    orchard::PopupManager::Instance()->ClosePopup(orchard::PopupKind::PopupShop);
     TapOn("ShopButton");
     EXPECT_FALSE(badge.ActiveSelf());
+    EXPECT_TRUE(orchard::PopupManager::Instance()->IsOpenPopup(orchard::PopupKind::PopupShop));
 }
 
 TEST_F(HudFixture, TheDebugButtonIsBuiltOnlyInDevelopmentBuilds) {

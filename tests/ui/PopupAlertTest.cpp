@@ -108,7 +108,8 @@ TEST_F(PopupAlertTest, ListenersHearOneShowingOnly) {
 TEST_F(PopupAlertTest, TheShopsTemplatesAreRowsOfItsTable) {
     const PopupAlert& alert = *dynamic_cast<PopupAlert*>(Popups().GetPopup(PopupKind::PopupAlert));
     LogCapture log;
-    for (const std::string* message : {&alert.ShopBuyTitle(), &alert.ShopBuyText(), &alert.ShopNotEnoughCoinText(), &alert.ShopInvalidProductText()}) {
+    for (const std::string* message : {&alert.ShopBuyTitle(), &alert.ShopBuyText(), &alert.ShopNotEnoughCoinText(), &alert.ShopInvalidProductText(),
+                                        &alert.ShopAlreadyOwnedText()}) {
         EXPECT_FALSE(LocalizedString::Parse(alert.Table(), *message).empty()) << *message;
     }
     EXPECT_TRUE(log.Warnings().empty());

@@ -5,7 +5,9 @@
   planet), four of the skin's fruits with faces on a soft backdrop of their own. No words, so no
   banner needs translating;
 - badge_equipped.svg: the check on the card of the equipped skin;
-- badge_locked.svg: the padlock on the card of a skin not owned yet.
+- badge_locked.svg: the padlock on the card of a skin not owned yet;
+- card.svg: the plate a skin's card is drawn on, sliced at its rounded corners;
+- card_glow.svg: the golden rim that lights up around the card of the equipped skin, sliced too.
 
 The fruits are the skins' own bodies, faces and glasses, read from assets/game/, so a banner always
 shows what the skin looks like in play. Run after make_fruit_art.py and make_skin_art.py, from
@@ -157,11 +159,36 @@ def badge_locked():
     return picture(96, 96, gradient("gold", 42, 82, (0, "#ffe27a"), (.5, "#ffc62e"), (1, "#eaa012")), body)
 
 
+# The card plate and its glow are drawn at one size and sliced at their corners, so the game
+# stretches them to any card; CARD_CORNER is the slice.
+CARD_WIDTH, CARD_HEIGHT, CARD_CORNER = 256, 160, 56
+
+
+def card():
+    """A warm white plate with a soft rim and a shade along its foot, lighter than the panel it lies on."""
+    body = (f'<rect x="4" y="8" width="{CARD_WIDTH - 8}" height="{CARD_HEIGHT - 10}" rx="40" fill="#b98a52" opacity=".35"/>'
+            f'<rect x="4" y="4" width="{CARD_WIDTH - 8}" height="{CARD_HEIGHT - 12}" rx="40" fill="url(#plate)" stroke="#dcb988" stroke-width="3"/>'
+            f'<path d="M44 10H{CARD_WIDTH - 44}" stroke="#fff" stroke-width="4" stroke-linecap="round" opacity=".9"/>\n')
+    return picture(CARD_WIDTH, CARD_HEIGHT, gradient("plate", 4, CARD_HEIGHT - 8, (0, "#fffdf6"), (.7, "#fff6e3"), (1, "#f7e6c6")), body)
+
+
+def card_glow():
+    """A golden rim with a soft halo outside it and nothing inside, laid around a card."""
+    rim = f'x="14" y="14" width="{CARD_WIDTH - 28}" height="{CARD_HEIGHT - 28}" rx="38" fill="none"'
+    body = (f'<rect {rim} stroke="#ffd23c" stroke-width="12" opacity=".8" filter="url(#halo)"/>'
+            f'<rect {rim} stroke="url(#gold)" stroke-width="7"/>\n')
+    halo = ('    <filter id="halo" filterUnits="userSpaceOnUse" x="0" y="0" width="256" height="160">'
+            '<feGaussianBlur stdDeviation="5"/></filter>\n')
+    return picture(CARD_WIDTH, CARD_HEIGHT, gradient("gold", 10, CARD_HEIGHT - 10, (0, "#ffe98a"), (.5, "#ffc62e"), (1, "#e89a10")) + halo, body)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     pictures = {f"banner_{skin}.svg": banner(skin, backdrop, kinds) for skin, backdrop, kinds in BANNERS}
     pictures["badge_equipped.svg"] = badge_equipped()
     pictures["badge_locked.svg"] = badge_locked()
+    pictures["card.svg"] = card()
+    pictures["card_glow.svg"] = card_glow()
     for name, svg in pictures.items():
         with open(os.path.join(OUT, name), "w") as out:
             out.write(svg)

@@ -40,6 +40,7 @@ void BuildAlertPopup(engine::Transform& parent, PopupContainer& container, Desig
     setup.shopBuyText = "{shop_buy_text}";
     setup.shopNotEnoughCoinText = "{shop_not_enough_coin_text}";
     setup.shopInvalidProductText = "{shop_invalid_product_text}";
+    setup.shopAlreadyOwnedText = "{shop_already_owned}";
     // A message until a caller asks a question.
     setup.noButton->GetObject().SetActive(false);
 

@@ -12,6 +12,7 @@
 #include "settings/RightToLeftMirror.h"
 #include "ui/PopupContainer.h"
 #include "ui/PopupGameover.h"
+#include "ui/scene/CoinClaimBuilder.h"
 #include "ui/scene/PopupShell.h"
 #include "ui/scene/UiBuilder.h"
 
@@ -20,10 +21,8 @@ namespace orchard {
 namespace {
 
 constexpr engine::Color kScoreOutline{0.6f, 0.3f, 0.08f, 1.0f};
-constexpr engine::Color kClaimOutline{0.22f, 0.1f, 0.45f, 1.0f};
 constexpr engine::Color kLight{1.0f, 1.0f, 1.0f, 0.85f};
 constexpr engine::Vector4 kScreenshotBorder{44.0f, 44.0f, 44.0f, 44.0f};
-constexpr engine::Vector4 kPlateBorder{60.0f, 60.0f, 60.0f, 60.0f};
 
 constexpr float kFrameWidth = 940.0f;
 constexpr float kFrameHeight = 1620.0f;
@@ -33,8 +32,7 @@ constexpr float kShotWidth = 520.0f;
 constexpr float kShotHeight = 660.0f;
 constexpr float kShotWell = 22.5f;
 constexpr float kCaptionWidth = 300.0f;
-constexpr float kClaimWidth = 720.0f;
-constexpr float kClaimHeight = 150.0f;
+constexpr float kClaimTop = -1150.0f;
 
 const engine::Vector2 kTop{0.5f, 1.0f};
 const engine::Vector2 kLeft{0.0f, 0.5f};
@@ -74,30 +72,6 @@ engine::Object& AddNewBest(engine::Transform& frame, const GoogleSheetTable* tab
     return badge.GetObject();
 }
 
-/// The free-coins button: the coin and the words leading, the video that pays them at the far end,
-/// and the badge that says claims are left.
-engine::Button& AddClaimButton(engine::Transform& frame, const GoogleSheetTable* table, VariableLanguage& language, engine::Object*& redDot) {
-    engine::Image& plate = AddImage("CoinReward", frame, Placement::At(kTop, {0.0f, -1150.0f}, {kClaimWidth, kClaimHeight}),
-                                    UiSprite("ui/gameover/button_claim.png", kPlateBorder));
-    engine::Transform& face = plate.GetTransform();
-    AddImage("Coin", face, Placement::At(kLeft, {40.0f, 6.0f}, {104.0f, 104.0f}), UiSprite("ui/common/coin.png")).SetRaycastTarget(false);
-    AddLabel("Label", face, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0.0f, 8.0f}, {-2.0f * 170.0f, -50.0f}}, table, "{gameover_free_coins}", 66.0f,
-             engine::Color::White())
-        .SetOutline(kClaimOutline, 4.0f);
-    AddImage("Video", face, Placement::At(kRight, {-44.0f, 6.0f}, {96.0f, 96.0f}), UiSprite("ui/gameover/icon_video.png")).SetRaycastTarget(false);
-    engine::Image& dot = AddImage("RedDot", face, Placement::At({1.0f, 1.0f}, {14.0f, 18.0f}, {72.0f, 72.0f}), UiSprite("ui/common/badge_red_dot.png"));
-    dot.SetRaycastTarget(false);
-    redDot = &dot.GetObject();
-    plate.GetObject().AddComponent<RightToLeftMirror>(language);
-    return plate.GetObject().AddComponent<engine::Button>();
-}
-
-/// A line under the free-coins button, filled in by the popup.
-LocalizedString& AddClaimLine(const char* name, engine::Transform& frame, const GoogleSheetTable* table) {
-    engine::Text& line = AddLabel(name, frame, Placement::At(kTop, {0.0f, -1306.0f}, {kClaimWidth, 80.0f}), table, {}, 44.0f, kPopupInk);
-    return *line.GetComponent<LocalizedString>();
-}
-
 }  // namespace
 
 void BuildGameoverPopup(engine::Transform& parent, PopupContainer& container, DesignerData& data) {
@@ -109,7 +83,6 @@ void BuildGameoverPopup(engine::Transform& parent, PopupContainer& container, De
 
     PopupGameover::Setup setup;
     setup.score = data.variables.Get<VariableInt>("Score");
-    setup.language = &language;
     setup.cloudData = &data.cloudData;
     setup.tween = &shell.frame->GetObject().AddComponent<TweenUI>(SlideIn());
 
@@ -140,9 +113,8 @@ void BuildGameoverPopup(engine::Transform& parent, PopupContainer& container, De
         &AddRoundButton("Ranking", actions.GetTransform(), kTop, {0.0f, -350.0f}, "ui/hud/icon_ranking.png", table, "{gameover_ranking}", kCaptionWidth);
     body.GetObject().AddComponent<RightToLeftMirror>(language);
 
-    setup.coinRewardButton = &AddClaimButton(frame, table, language, setup.redDot);
-    setup.claimsLeftText = &AddClaimLine("ClaimsLeft", frame, table);
-    setup.rewardTimeText = &AddClaimLine("RewardTime", frame, table);
+    setup.claim = &AddCoinClaim(frame, kClaimTop, data, {"{gameover_free_coins}", "{gameover_claims_left}", "{gameover_next_claim}"},
+                                CoinClaimButton::Counter::CatchUp);
     setup.restartButton = &AddLabelButton("Restart", frame, Placement::At({0.5f, 0.0f}, {0.0f, 60.0f}, {540.0f, 160.0f}), "ui/common/button_green.png",
                                           table, "{gameover_restart}", kGreenOutline);
 
@@ -150,8 +122,7 @@ void BuildGameoverPopup(engine::Transform& parent, PopupContainer& container, De
     setup.shareSubjectID = "{share_subject}";
     setup.shareTextID = "{share_text}";
     setup.shareUrlID = "{share_url}";
-    const CoinRewardWindow claims(*data.variables.Get<VariableInt>("CoinRewardCount"), *data.variables.Get<VariableLong>("CoinRewardTime"));
-    auto& popup = root.GetObject().AddComponent<PopupGameover>(std::move(setup), claims);
+    auto& popup = root.GetObject().AddComponent<PopupGameover>(std::move(setup));
     container.SetPopup(PopupKind::PopupGameover, popup);
     root.GetObject().SetActive(false);
 }

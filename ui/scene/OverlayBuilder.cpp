@@ -15,6 +15,7 @@
 #include "ui/scene/MessagePopupBuilders.h"
 #include "ui/scene/RankingPopupBuilder.h"
 #include "ui/scene/SettingsPopupBuilder.h"
+#include "ui/scene/ShopPopupBuilder.h"
 #include "ui/scene/UiBuilder.h"
 #if ORCHARD_DEVELOPMENT
 #include "ui/debug/DebugPopupBuilder.h"
@@ -74,6 +75,7 @@ void BuildPopups(DesignerData& data) {
     BuildDebugPopup(canvas.GetTransform(), container, data);
 #endif
     BuildRankingPopup(canvas.GetTransform(), container, data);
+    BuildShopPopup(canvas.GetTransform(), container, data);
     // The messages open over the game-over popup (the review prompt, a failed coin claim).
     BuildGameoverPopup(canvas.GetTransform(), container, data);
     BuildLastChancePopup(canvas.GetTransform(), container, data);
