@@ -132,7 +132,11 @@ RunningChild::RunningChild(const std::filesystem::path& program, const std::vect
 }
 
 RunningChild::~RunningChild() {
-    if (!Running()) return;
+    // Asked to end first, so a server takes its socket and lock files away; made to when it
+    // does not.
+    constexpr auto kEndPatience = std::chrono::seconds(10);
+    Signal(SIGTERM);
+    if (WaitForExit(kEndPatience)) return;
     kill(pid_, SIGKILL);
     while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
     }

@@ -29,7 +29,8 @@ struct ChildProcess {
 /// started without a shell. `program` without a slash is looked for on the PATH. Its standard
 /// output goes to `outputFile`, its standard error to `errorLog`, and it has this process's
 /// environment with `environment` ("NAME=value") put over it. One still running when this goes
-/// is killed and reaped, so a failed test leaves nothing behind.
+/// is told to end (SIGTERM), killed when it does not, and reaped, so a failed test leaves
+/// nothing behind.
 class RunningChild {
 public:
     /// Throws `std::runtime_error` when it cannot start.

@@ -45,6 +45,10 @@ inline constexpr Area kAdFoot{0.0f, 1760.0f, 1080.0f, 1900.0f};
 inline constexpr Spot kAdClose{880.0f, 94.0f};
 inline constexpr Area kLetterBoxTop{0.0f, 40.0f, 1080.0f, 300.0f};
 
+// The message that a video could not be shown.
+inline constexpr Area kNetworkStatusFrame{100.0f, 530.0f, 980.0f, 1430.0f};
+inline constexpr Spot kNetworkStatusRetry{540.0f, 1256.0f};
+
 // The game over.
 inline constexpr Area kGameoverFrame{70.0f, 170.0f, 1010.0f, 1790.0f};
 inline constexpr Spot kGameoverRestart{540.0f, 1644.0f};

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -20,9 +22,21 @@ constexpr auto kPollInterval = std::chrono::milliseconds(50);
 constexpr auto kTouchPause = std::chrono::milliseconds(60);
 constexpr int kDragSteps = 12;
 /// How long a button is given to answer a tap before it is tapped again.
-constexpr auto kAnswerPatience = std::chrono::milliseconds(1000);
+constexpr auto kAnswerPatience = std::chrono::milliseconds(1500);
 constexpr auto kQuitPatience = std::chrono::seconds(30);
 constexpr int kErrorLogTailLines = 30;
+
+/// What the game runs with: the virtual screen, and no sound card, nor one wanted (the mixer still
+/// runs, into SDL's silent device). Under the address sanitizer the leak check is off for it: the
+/// window's system libraries (D-Bus, and the X libraries SDL loads and unloads at run time) keep
+/// one-off allocations that it reports, the unloaded ones without a name to suppress them by.
+/// Memory errors and undefined behaviour still end the game with a failing status; the game's own
+/// leaks are the headless tests' to find.
+std::vector<std::string> GameEnvironment(const std::string& display) {
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    return {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy",
+            "ASAN_OPTIONS=" + std::string(sanitizerOptions ? sanitizerOptions : "") + ":detect_leaks=0"};
+}
 
 /// The game scene is up once the HUD's settings button shows its orange plate.
 bool ShowsHud(const WindowLook& look) { return look.Share(layout::kSettingsButtonPlate, IsButtonOrange) > 0.2f; }
@@ -46,9 +60,8 @@ GameWindow::GameWindow(const std::vector<std::string>& options) {
     std::vector<std::string> arguments{"--data-dir", (folder_.Path() / "data").string(), "--seed", "7",
                                        "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight)};
     arguments.insert(arguments.end(), options.begin(), options.end());
-    // No sound card is needed, nor wanted: the mixer still runs, into SDL's silent device.
     game_ = std::make_unique<RunningChild>(ORCHARD_GAME_BINARY, arguments, folder_.Path() / "stdout.txt", folder_.Path() / "stderr.txt",
-                                           std::vector<std::string>{"DISPLAY=" + screen_->DisplayName(), "SDL_AUDIODRIVER=dummy"});
+                                           GameEnvironment(screen_->DisplayName()));
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (std::chrono::steady_clock::now() < deadline && game_->Running()) {
         if (const std::optional<engine::PixelRect> window = screen_->FindWindow(kWindowTitle); window && window->width > 0) {
@@ -117,13 +130,14 @@ std::optional<WindowLook> GameWindow::WaitFor(std::string_view what, const std::
     return std::nullopt;
 }
 
-std::optional<WindowLook> GameWindow::TapUntil(std::string_view what, Spot spot, const std::function<bool(const WindowLook&)>& shows) {
+bool GameWindow::TapAway(std::string_view what, Spot spot, const std::function<bool(const WindowLook&)>& shown) {
+    const auto gone = [&](const WindowLook& look) { return !shown(look); };
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (std::chrono::steady_clock::now() < deadline && game_->Running()) {
+    while (std::chrono::steady_clock::now() < deadline && game_->Running() && shown(Look())) {
         Tap(spot);
-        if (std::optional<WindowLook> look = LookFor(shows, kAnswerPatience)) return look;
+        if (LookFor(gone, kAnswerPatience)) return true;
     }
-    return WaitFor(what, shows, std::chrono::seconds(0));
+    return WaitFor(what, gone, std::chrono::seconds(0)).has_value();
 }
 
 std::optional<WindowLook> GameWindow::WaitForStill(std::string_view what, const Area& area) {

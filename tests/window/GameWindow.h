@@ -49,10 +49,11 @@ public:
     /// does not within `patience` or the game ends first.
     std::optional<WindowLook> WaitFor(std::string_view what, const std::function<bool(const WindowLook&)>& shows,
                                       std::chrono::seconds patience = kPatience);
-    /// Taps `spot` until the window shows what `shows` tells, as a person presses a button that
-    /// does not answer at once (one that sleeps a moment after it appears); as `WaitFor` when it
-    /// never does.
-    std::optional<WindowLook> TapUntil(std::string_view what, Spot spot, const std::function<bool(const WindowLook&)>& shows);
+    /// Taps `spot`, a button of what `shown` tells is on the window (a popup that goes when the
+    /// button takes the tap), and again while it stays, as a person presses a button that sleeps
+    /// a moment after it appears; never once it has gone, so no tap lands on what comes next.
+    /// False, as `WaitFor` fails, when it never goes.
+    bool TapAway(std::string_view what, Spot spot, const std::function<bool(const WindowLook&)>& shown);
     /// What the window shows once `area` holds still from one look to the next (a list has
     /// stopped coasting, a popup sliding); as `WaitFor` when it does not.
     std::optional<WindowLook> WaitForStill(std::string_view what, const Area& area);

@@ -11,6 +11,7 @@ constexpr float kBright = 150.0f;
 
 bool ShowsLastChance(const WindowLook& look) { return ShowsPanel(look, layout::kLastChanceFrame); }
 bool ShowsGameover(const WindowLook& look) { return ShowsPanel(look, layout::kGameoverFrame); }
+bool ShowsNetworkStatus(const WindowLook& look) { return ShowsPanel(look, layout::kNetworkStatusFrame); }
 /// A full-screen ad: its dark backdrop reaches the foot of the screen, where play has the HUD.
 bool ShowsAd(const WindowLook& look) { return look.Brightness(layout::kAdFoot) < kDark; }
 /// The yellow plate of a rewarded ad's countdown, shown until the reward is earned.
@@ -40,12 +41,11 @@ TEST(WindowGameEnd, NoThanksEndsTheGameAndRestartEmptiesTheBox) {
     const WindowLook empty = game.Look();
     ASSERT_TRUE(PlayToALoss(game));
     game.SaveLook("lastchance");
-    ASSERT_TRUE(game.TapUntil("the last chance declined", layout::kLastChanceNoThanks, [](const WindowLook& look) { return !ShowsLastChance(look); }));
+    ASSERT_TRUE(game.TapAway("the last chance declined", layout::kLastChanceNoThanks, ShowsLastChance));
     ASSERT_TRUE(game.WaitFor("the game over", ShowsGameover));
     game.SaveLook("gameover");
-    ASSERT_TRUE(game.TapUntil("an empty box after the restart", layout::kGameoverRestart, [&](const WindowLook& look) {
-        return !ShowsGameover(look) && ChangedShare(empty, look, layout::kBox) < 0.01f;
-    }));
+    ASSERT_TRUE(game.TapAway("the game over closed", layout::kGameoverRestart, ShowsGameover));
+    ASSERT_TRUE(game.WaitFor("an empty box after the restart", [&](const WindowLook& look) { return ChangedShare(empty, look, layout::kBox) < 0.01f; }));
     const nlohmann::json summary = game.Close();
     EXPECT_EQ(summary.value("losses", -1), 1);
     EXPECT_EQ(summary.value("games", -1), 1);
@@ -60,7 +60,8 @@ TEST(WindowGameEnd, NoThanksEndsTheGameAndRestartEmptiesTheBox) {
 TEST(WindowGameEnd, WatchingTheVideoLetsAPickedFruitGoAndPlayGoOn) {
     GameWindow game;
     ASSERT_TRUE(PlayToALoss(game));
-    ASSERT_TRUE(game.TapUntil("the rewarded video", layout::kLastChanceWatch, ShowsRewardCountdown));
+    ASSERT_TRUE(game.TapAway("the last chance taken", layout::kLastChanceWatch, ShowsLastChance));
+    ASSERT_TRUE(game.WaitFor("the rewarded video", ShowsRewardCountdown));
     ASSERT_TRUE(game.WaitFor("the reward earned", [](const WindowLook& look) { return ShowsAd(look) && !ShowsRewardCountdown(look); }));
     game.Tap(layout::kAdClose);
     ASSERT_TRUE(game.WaitFor("the letter box", ShowsLetterBox));
@@ -74,6 +75,24 @@ TEST(WindowGameEnd, WatchingTheVideoLetsAPickedFruitGoAndPlayGoOn) {
     EXPECT_EQ(summary.value("last_chances", -1), 1);
     EXPECT_EQ(summary.value("rewarded", -1), 1);
     EXPECT_EQ(summary.value("games", -1), 0);
+}
+
+// A video that cannot be shown turns the last chance into the message that the network failed,
+// whose retry starts a new game on an empty box; the chance is spent and nothing was watched.
+TEST(WindowGameEnd, AVideoThatFailsTellsOfTheNetworkAndItsRetryStartsANewGame) {
+    GameWindow game({"--ads", "fail"});
+    const WindowLook empty = game.Look();
+    ASSERT_TRUE(PlayToALoss(game));
+    ASSERT_TRUE(game.TapAway("the last chance taken", layout::kLastChanceWatch, ShowsLastChance));
+    ASSERT_TRUE(game.WaitFor("the network status", ShowsNetworkStatus));
+    game.SaveLook("networkstatus");
+    ASSERT_TRUE(game.TapAway("the network status closed", layout::kNetworkStatusRetry, ShowsNetworkStatus));
+    ASSERT_TRUE(game.WaitFor("an empty box after the retry", [&](const WindowLook& look) { return ChangedShare(empty, look, layout::kBox) < 0.01f; }));
+    const nlohmann::json summary = game.Close();
+    EXPECT_EQ(summary.value("losses", -1), 1);
+    EXPECT_EQ(summary.value("last_chances", -1), 0);
+    EXPECT_EQ(summary.value("rewarded", -1), 0);
+    EXPECT_EQ(summary.value("fruits", -1), 0);
 }
 
 }  // namespace
