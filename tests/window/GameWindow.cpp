@@ -73,14 +73,15 @@ GameWindow::GameWindow(const std::vector<std::string>& options) {
     throw std::runtime_error("the game's window never showed the game scene; its log ends:\n" + ErrorLogTail());
 }
 
-WindowLook GameWindow::Look() {
+float GameWindow::PixelsPerUnit() const {
     // A window drawn at a higher density than asked for is more pixels of the same layout.
-    return WindowLook(screen_->Capture(window_), static_cast<float>(window_.width) / kReferenceWidth);
+    return static_cast<float>(window_.width) / kReferenceWidth;
 }
 
+WindowLook GameWindow::Look() { return WindowLook(screen_->Capture(window_), PixelsPerUnit()); }
+
 std::pair<int, int> GameWindow::ScreenPoint(Spot spot) const {
-    const float pixelsPerUnit = static_cast<float>(window_.width) / kReferenceWidth;
-    return {window_.x + static_cast<int>(std::lround(spot.x * pixelsPerUnit)), window_.y + static_cast<int>(std::lround(spot.y * pixelsPerUnit))};
+    return {window_.x + static_cast<int>(std::lround(spot.x * PixelsPerUnit())), window_.y + static_cast<int>(std::lround(spot.y * PixelsPerUnit()))};
 }
 
 void GameWindow::Tap(Spot spot) {

@@ -66,6 +66,8 @@ public:
     nlohmann::json Close();
 
 private:
+    /// Window pixels per unit of the reference layout.
+    [[nodiscard]] float PixelsPerUnit() const;
     /// A window point from a reference spot.
     [[nodiscard]] std::pair<int, int> ScreenPoint(Spot spot) const;
     /// The last lines of the game's error log, for a failure message.

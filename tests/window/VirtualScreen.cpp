@@ -7,7 +7,6 @@
 
 #include <bit>
 #include <chrono>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <thread>

@@ -36,7 +36,6 @@ public:
     /// `pixelsPerUnit`: window pixels per reference unit.
     WindowLook(engine::Bitmap pixels, float pixelsPerUnit);
 
-    [[nodiscard]] const engine::Bitmap& Pixels() const { return pixels_; }
     /// The colour of the pixel at `spot`, kept within the picture.
     [[nodiscard]] Rgb At(Spot spot) const;
     /// The share of the pixels of `area` whose colour passes `test`, from 0 to 1.
