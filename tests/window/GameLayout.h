@@ -9,7 +9,7 @@ namespace orchard::testing::layout {
 
 // The HUD and the box.
 inline constexpr Spot kSettingsButton{990.0f, 90.0f};
-inline constexpr Area kSettingsButtonPlate{955.0f, 55.0f, 1025.0f, 125.0f};
+inline constexpr Area kSettingsButtonArea{925.0f, 25.0f, 1055.0f, 155.0f};
 /// Inside the walls, from the top of the box down to the floor.
 inline constexpr Area kBox{216.0f, 490.0f, 864.0f, 1486.0f};
 /// The lowest band of the box, where a first fruit comes to rest.

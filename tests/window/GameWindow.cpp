@@ -39,7 +39,7 @@ std::vector<std::string> GameEnvironment(const std::string& display) {
 }
 
 /// The game scene is up once the HUD's settings button shows its orange plate.
-bool ShowsHud(const WindowLook& look) { return look.Share(layout::kSettingsButtonPlate, IsButtonOrange) > 0.2f; }
+bool ShowsHud(const WindowLook& look) { return look.Share(layout::kSettingsButtonArea, IsButtonOrange) > 0.1f; }
 
 std::string TestName() {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -53,6 +53,9 @@ std::string FileNamePart(std::string_view text) {
     return part;
 }
 
+/// Where the last look of a wait for `what` that failed goes, in the tests' working folder.
+std::string FailureFile(std::string_view what) { return "window_" + FileNamePart(TestName()) + "_" + FileNamePart(what) + ".png"; }
+
 }  // namespace
 
 GameWindow::GameWindow(const std::vector<std::string>& options) {
@@ -63,14 +66,18 @@ GameWindow::GameWindow(const std::vector<std::string>& options) {
     game_ = std::make_unique<RunningChild>(ORCHARD_GAME_BINARY, arguments, folder_.Path() / "stdout.txt", folder_.Path() / "stderr.txt",
                                            GameEnvironment(screen_->DisplayName()));
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    std::optional<WindowLook> look;
     while (std::chrono::steady_clock::now() < deadline && game_->Running()) {
         if (const std::optional<engine::PixelRect> window = screen_->FindWindow(kWindowTitle); window && window->width > 0) {
             window_ = *window;
-            if (ShowsHud(Look())) return;
+            look = Look();
+            if (ShowsHud(*look)) return;
         }
         std::this_thread::sleep_for(kPollInterval);
     }
-    throw std::runtime_error("the game's window never showed the game scene; its log ends:\n" + ErrorLogTail());
+    const std::string file = FailureFile("the game scene");
+    if (look) look->Save(file);
+    throw std::runtime_error("the game's window never showed the game scene (its last look is " + file + "); its log ends:\n" + ErrorLogTail());
 }
 
 float GameWindow::PixelsPerUnit() const {
@@ -123,7 +130,7 @@ std::optional<WindowLook> GameWindow::LookFor(const std::function<bool(const Win
 std::optional<WindowLook> GameWindow::WaitFor(std::string_view what, const std::function<bool(const WindowLook&)>& shows,
                                               std::chrono::seconds patience) {
     if (std::optional<WindowLook> look = LookFor(shows, patience)) return look;
-    const std::string file = "window_" + FileNamePart(TestName()) + "_" + FileNamePart(what) + ".png";
+    const std::string file = FailureFile(what);
     Look().Save(file);
     ADD_FAILURE() << "The window never showed " << what << (game_->Running() ? "" : ": the game ended") << "; its last look is " << file
                   << "; the game's log ends:\n"
