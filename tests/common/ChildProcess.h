@@ -1,6 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,36 @@ struct ChildProcess {
 /// `errorLog`. Throws `std::runtime_error` when it cannot start.
 [[nodiscard]] ChildProcess RunChildProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                                            const std::filesystem::path& errorLog);
+
+/// A child process left running while the test talks to it (a server, a game in a window),
+/// started without a shell. `program` without a slash is looked for on the PATH. Its standard
+/// output goes to `outputFile`, its standard error to `errorLog`, and it has this process's
+/// environment with `environment` ("NAME=value") put over it. One still running when this goes
+/// is told to end (SIGTERM), killed when it does not, and reaped, so a failed test leaves
+/// nothing behind.
+class RunningChild {
+public:
+    /// Throws `std::runtime_error` when it cannot start.
+    RunningChild(const std::filesystem::path& program, const std::vector<std::string>& arguments, const std::filesystem::path& outputFile,
+                 const std::filesystem::path& errorLog, const std::vector<std::string>& environment = {});
+    RunningChild(const RunningChild&) = delete;
+    RunningChild& operator=(const RunningChild&) = delete;
+    ~RunningChild();
+
+    [[nodiscard]] bool Running();
+    /// Sends `signal` while it runs.
+    void Signal(int signal);
+    /// Its exit status once it has ended (-1 when a signal ended it), waiting up to `timeout`;
+    /// nothing when it still runs then.
+    std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
+
+private:
+    /// Reaps it if it has ended, without waiting.
+    void Poll();
+
+    pid_t pid_ = 0;
+    std::optional<int> exitStatus_;
+};
 
 /// The whole text of a file; empty when it cannot be read.
 [[nodiscard]] std::string FileText(const std::filesystem::path& file);
