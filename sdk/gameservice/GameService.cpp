@@ -212,7 +212,10 @@ std::shared_ptr<const engine::Texture> GameService::Picture(const std::string& p
     DrawnPicture& picture = pictures_[playerId];
     if (!picture.texture || picture.name != name) {
         picture.name = name;
-        picture.texture = engine::GetGraphics().CreateTexture(DrawPlayerPicture(playerId, name));
+        ServiceDatabase* database = Serving();
+        const std::optional<std::vector<StoredPlayer>> players = database ? database->ReadPlayers({playerId}) : std::nullopt;
+        const std::int64_t joined = players && !players->empty() ? players->front().joined : 0;
+        picture.texture = engine::GetGraphics().CreateTexture(DrawPlayerPicture(joined, name));
     }
     return picture.texture;
 }

@@ -26,14 +26,12 @@ constexpr float kBrightness = 0.78f;
 constexpr int kInitialPixels = 88;
 constexpr float kLargestInk = 0.6f;
 
-std::uint32_t Fnv1a(std::string_view text) {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : text) hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
-    return hash;
-}
+// Each player turns the hue by the golden angle from the one before, so that of any few who
+// joined one after another each stands far from the others.
+constexpr double kGoldenAngleDegrees = 137.50776405003785;
 
-Rgb ColourOf(std::string_view playerId) {
-    const float hue = static_cast<float>(Fnv1a(playerId) % 360u) / 60.0f;
+Rgb ColourOf(std::int64_t joined) {
+    const float hue = static_cast<float>(std::fmod(static_cast<double>(joined) * kGoldenAngleDegrees, 360.0)) / 60.0f;
     const float chroma = kBrightness * kSaturation;
     const float x = chroma * (1.0f - std::fabs(std::fmod(hue, 2.0f) - 1.0f));
     const float low = kBrightness - chroma;
@@ -101,8 +99,8 @@ char32_t PlayerInitial(std::string_view name) {
     return c;
 }
 
-engine::Bitmap DrawPlayerPicture(std::string_view playerId, std::string_view name) {
-    const Rgb colour = ColourOf(playerId);
+engine::Bitmap DrawPlayerPicture(std::int64_t joined, std::string_view name) {
+    const Rgb colour = ColourOf(joined);
     const std::vector<float> initial = InitialCover(PlayerInitial(name));
     constexpr auto side = static_cast<float>(kPlayerPictureSide);
     engine::Bitmap picture{kPlayerPictureSide, kPlayerPictureSide, std::vector<std::uint8_t>(static_cast<std::size_t>(kPlayerPictureSide) * kPlayerPictureSide * 4)};

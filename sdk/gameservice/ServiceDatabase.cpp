@@ -21,7 +21,7 @@ constexpr const char* kCreateTables =
 // In the order of `ServiceDatabase::Statement`.
 constexpr const char* kStatementTexts[] = {
     "INSERT OR IGNORE INTO players(id, name, created) VALUES(?1, ?2, ?3)",
-    "SELECT id, name FROM players WHERE id = ?1",
+    "SELECT id, name, rowid FROM players WHERE id = ?1",
     // A best of another span than the one running (also one of a day to come, left by a clock
     // that was set back since) or one that is no whole number gives way to any score; a best of
     // the running span only to a better one.
@@ -128,7 +128,7 @@ std::optional<std::vector<StoredPlayer>> ServiceDatabase::ReadPlayers(const std:
         sqlite3_stmt* select = Use(kSelectPlayer);
         engine::BindText(select, 1, id);
         const int result = sqlite3_step(select);
-        if (result == SQLITE_ROW) players.push_back({engine::ColumnText(select, 0), engine::ColumnText(select, 1)});
+        if (result == SQLITE_ROW) players.push_back({engine::ColumnText(select, 0), engine::ColumnText(select, 1), sqlite3_column_int64(select, 2)});
         const bool failed = result != SQLITE_ROW && result != SQLITE_DONE;
         if (failed) KeepProblem();
         sqlite3_reset(select);

@@ -18,6 +18,8 @@ namespace sdk {
 struct StoredPlayer {
     std::string id;
     std::string name;
+    /// Where the player came in the order players joined the service, from 1.
+    std::int64_t joined = 0;
 };
 
 using SavedGameBytes = std::vector<std::uint8_t>;
