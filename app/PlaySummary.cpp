@@ -6,6 +6,7 @@
 #include "app/RunSummary.h"
 #include "framework/Variables.h"
 #include "gameplay/Fruit.h"
+#include "gameplay/FruitSettings.h"
 #include "gameplay/GameManager.h"
 
 namespace orchard {
@@ -24,6 +25,8 @@ void AddPlayFigures(RunSummary& summary) {
     summary.Set("games", game->Stats().games);
     summary.Set("last_chances", game->Stats().lastChances);
     summary.Set("coins", game->Coin().Value());
+    const VariableInt* skin = game->GetFruitSettings().CurrentSkin();
+    summary.Set("skin", skin ? skin->Value() : 0);
     const AdManager* ads = AdManager::Instance();
     summary.Set("interstitials", ads ? ads->InterstitialsShown() : 0);
     summary.Set("rewarded", ads ? ads->RewardedShown() : 0);

@@ -6,10 +6,17 @@ class Image;
 
 namespace orchard {
 
-/// One slot of the ring of evolution: a fruit kind's body and resting face.
+struct FruitSkinData;
+
+/// A fruit kind shown on the interface (the next fruit, a slot of the ring of evolution): its
+/// body, its resting face and, in a skin that has them, its glasses.
 struct FruitDisplay {
     engine::Image* ImageTarget = nullptr;
     engine::Image* FaceTarget = nullptr;
+    engine::Image* GlassesTarget = nullptr;
+
+    /// Shows the kind in `look`'s pictures; the glasses only where the skin has them.
+    void Show(const FruitSkinData& look) const;
 };
 
 }  // namespace orchard

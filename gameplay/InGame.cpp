@@ -114,8 +114,7 @@ void InGame::ShowFruit(int kind) {
     if (game == nullptr) return;
     const FruitSkinData* look = game->GetFruitSettings().Look(static_cast<FruitKind>(kind));
     if (look == nullptr) return;
-    if (setup_.next) setup_.next->SetSprite(look->Sprite);
-    if (setup_.face) setup_.face->SetSprite(look->Animation01);
+    setup_.next.Show(*look);
 }
 
 void InGame::ShowNextFruit(int kind) {
@@ -123,7 +122,7 @@ void InGame::ShowNextFruit(int kind) {
     ShowFruit(kind);
     // A new next fruit restarts the pop-in from nothing, also when one is still running.
     popInCounter_ = 0.0f;
-    if (setup_.next) SetUniformScale(setup_.next->GetTransform(), 0.0f);
+    if (setup_.next.ImageTarget) SetUniformScale(setup_.next.ImageTarget->GetTransform(), 0.0f);
     if (!popInRunning_) StartTask(Co_PopIn());
 }
 
@@ -136,16 +135,14 @@ void InGame::ShowSkin() {
     for (std::size_t kind = 0; kind < setup_.displays.size(); ++kind) {
         const FruitSkinData* look = game->GetFruitSettings().Look(static_cast<FruitKind>(kind));
         if (look == nullptr) continue;
-        const FruitDisplay& display = setup_.displays[kind];
-        if (display.ImageTarget) display.ImageTarget->SetSprite(look->Sprite);
-        if (display.FaceTarget) display.FaceTarget->SetSprite(look->Animation01);
+        setup_.displays[kind].Show(*look);
     }
 }
 
 engine::Task InGame::Co_PopIn() {
-    if (setup_.next == nullptr) co_return;
+    if (setup_.next.ImageTarget == nullptr) co_return;
     popInRunning_ = true;
-    engine::Transform& next = setup_.next->GetTransform();
+    engine::Transform& next = setup_.next.ImageTarget->GetTransform();
     const GameManager* game = GameManager::Instance();
     const float half = game ? game->ReloadCooldown() * 0.5f : 0.0f;
     // Twice the frame time against half the cooldown: full size after a quarter of the cooldown.

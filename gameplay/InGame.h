@@ -31,8 +31,7 @@ public:
     static constexpr float kHangerLightMaxScale = 1.3f;
 
     struct Setup {
-        engine::Image* next = nullptr;
-        engine::Image* face = nullptr;
+        FruitDisplay next;
         engine::Text* scoreText = nullptr;
         engine::Text* maxScoreText = nullptr;
         engine::Button* settingsButton = nullptr;

@@ -45,15 +45,18 @@ const engine::Vector2 kBottomLeft{0.0f, 0.0f};
 const engine::Vector2 kBottomRight{1.0f, 0.0f};
 const engine::Vector2 kBottom{0.5f, 0.0f};
 
-/// The kind's body with its resting face on top, as the ring and the preview show fruit; the
-/// face covers the part of the body its pictures are cut to.
+/// The kind's body with its resting face and glasses on top, as the ring and the preview show
+/// fruit; the face and the glasses cover the part of the body their pictures are cut to.
 FruitDisplay AddFruitPicture(const char* name, engine::Transform& parent, const Placement& placement, engine::Rect faceArea) {
     engine::Image& body = AddImage(name, parent, placement, nullptr);
     body.SetRaycastTarget(false);
     const Placement onFace{{faceArea.x, faceArea.y}, {faceArea.x + faceArea.width, faceArea.y + faceArea.height}, {0.5f, 0.5f}, {}, {}};
     engine::Image& face = AddImage("Face", body.GetTransform(), onFace, nullptr);
     face.SetRaycastTarget(false);
-    return {&body, &face};
+    engine::Image& glasses = AddImage("Glasses", body.GetTransform(), onFace, nullptr);
+    glasses.SetRaycastTarget(false);
+    glasses.GetObject().SetActive(false);
+    return {&body, &face, &glasses};
 }
 
 std::vector<FruitDisplay> AddRing(engine::Transform& parent, engine::Rect faceArea) {
@@ -132,8 +135,7 @@ InGame& BuildHud(DesignerData& data, float bannerBand) {
     setup.hangerLight = light.GetComponent<engine::RectTransform>();
     AddImage("NextBubble", nextSlot.GetTransform(), Placement::Fill(), UiSprite("ui/hud/next_bubble.png")).SetRaycastTarget(false);
     const FruitDisplay next = AddFruitPicture("Next", nextSlot.GetTransform(), Placement::Fill(28.0f), data.fruits.FaceArea());
-    setup.next = next.ImageTarget;
-    setup.face = next.FaceTarget;
+    setup.next = next;
 
     // The bottom row.
     const float bottomY = kMargin + (kBottomRowHeight - kRoundButton) * 0.5f;

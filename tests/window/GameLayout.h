@@ -10,6 +10,13 @@ namespace orchard::testing::layout {
 // The HUD and the box.
 inline constexpr Spot kSettingsButton{990.0f, 90.0f};
 inline constexpr Area kSettingsButtonArea{925.0f, 25.0f, 1055.0f, 155.0f};
+/// The next fruit in its bubble at the top, and the ring of evolution between the bottom row's
+/// buttons: the ranking (a trophy), the skins, the shop (a bag) and the debug tools (a bug).
+inline constexpr Area kNextFruit{770.0f, 80.0f, 850.0f, 150.0f};
+inline constexpr Area kEvolutionRing{430.0f, 1520.0f, 650.0f, 1740.0f};
+inline constexpr Spot kRankingButton{110.0f, 1630.0f};
+inline constexpr Spot kShopButton{796.0f, 1630.0f};
+inline constexpr Spot kDebugButton{970.0f, 1630.0f};
 /// Inside the walls, from the top of the box down to the floor.
 inline constexpr Area kBox{216.0f, 490.0f, 864.0f, 1486.0f};
 /// The lowest band of the box, where a first fruit comes to rest.
@@ -35,6 +42,32 @@ inline constexpr Spot kFirstListedLanguage{730.0f, 1116.0f};
 inline constexpr Area kLanguageList{580.0f, 1080.0f, 880.0f, 1660.0f};
 inline constexpr Spot kListLowerEnd{730.0f, 1600.0f};
 inline constexpr Spot kListUpperEnd{730.0f, 1130.0f};
+
+// The debug tools.
+inline constexpr Area kDebugFrame{70.0f, 370.0f, 1010.0f, 1590.0f};
+inline constexpr Spot kDebugClose{964.0f, 414.0f};
+inline constexpr Spot kDebugAddCoins{744.0f, 776.0f};
+inline constexpr Spot kDebugRanking{334.0f, 1114.0f};
+
+// The shop: the cards of the first two skins (classic, glasses) with the button of each, the
+// free-coin claim under them, and the question whether to buy.
+inline constexpr Area kShopFrame{60.0f, 170.0f, 1020.0f, 1790.0f};
+inline constexpr Spot kShopClose{974.0f, 214.0f};
+inline constexpr Spot kShopFreeCoins{540.0f, 1550.0f};
+inline constexpr Spot kClassicCardButton{753.0f, 620.0f};
+inline constexpr Area kClassicCardButtonArea{663.0f, 590.0f, 843.0f, 650.0f};
+inline constexpr Spot kGlassesCardButton{753.0f, 950.0f};
+inline constexpr Area kGlassesCardButtonArea{663.0f, 920.0f, 843.0f, 980.0f};
+inline constexpr Area kAlertFrame{100.0f, 620.0f, 980.0f, 1340.0f};
+inline constexpr Spot kAlertYes{734.0f, 1170.0f};
+
+// The ranking popup.
+inline constexpr Area kRankingFrame{70.0f, 315.0f, 1010.0f, 1645.0f};
+inline constexpr Spot kRankingClose{964.0f, 359.0f};
+
+// The game service's screen of leaderboards, drawn over the game, and its close button.
+inline constexpr Spot kLeaderboardsClose{540.0f, 1826.0f};
+inline constexpr Area kLeaderboardsCloseArea{420.0f, 1800.0f, 660.0f, 1850.0f};
 
 // The last chance, the rewarded video it offers, and the letter box of its sequence.
 inline constexpr Area kLastChanceFrame{90.0f, 370.0f, 990.0f, 1590.0f};

@@ -6,6 +6,7 @@
 #include <X11/extensions/XTest.h>
 
 #include <bit>
+#include <cstdio>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -50,6 +51,17 @@ struct ImageDeleter {
     void operator()(XImage* image) const { XDestroyImage(image); }
 };
 
+/// Windows come and go while the tree is read (the game makes and drops windows as it starts and
+/// ends), so a window gone by the time it is asked about fails only that call: Xlib's own handler
+/// would end the tests. Other errors are told on the error stream and fail their call too.
+int KeepGoingOnError(Display* connection, XErrorEvent* error) {
+    if (error->error_code == BadWindow) return 0;
+    char text[256] = {};
+    XGetErrorText(connection, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "X error on the virtual screen: %s (request %d)\n", text, error->request_code);
+    return 0;
+}
+
 std::string TitleOf(Display* connection, Window window) {
     char* name = nullptr;
     if (XFetchName(connection, window, &name) == 0 || name == nullptr) return {};
@@ -63,6 +75,7 @@ std::string TitleOf(Display* connection, Window window) {
 VirtualScreen::VirtualScreen(int width, int height, const std::filesystem::path& folder)
     : server_("Xvfb", ServerArguments(width, height), folder / "xvfb_display.txt", folder / "xvfb.log") {
     displayName_ = ":" + AwaitDisplayNumber(server_, folder / "xvfb_display.txt", folder / "xvfb.log");
+    XSetErrorHandler(KeepGoingOnError);
     connection_ = XOpenDisplay(displayName_.c_str());
     if (connection_ == nullptr) throw std::runtime_error("cannot reach the X server at " + displayName_);
     int eventBase = 0;
@@ -105,7 +118,7 @@ std::optional<engine::PixelRect> VirtualScreen::FindWindow(std::string_view titl
     int x = 0;
     int y = 0;
     Window child = 0;
-    XTranslateCoordinates(connection_, window, DefaultRootWindow(connection_), 0, 0, &x, &y, &child);
+    if (XTranslateCoordinates(connection_, window, DefaultRootWindow(connection_), 0, 0, &x, &y, &child) == 0) return std::nullopt;
     return engine::PixelRect{x, y, attributes.width, attributes.height};
 }
 

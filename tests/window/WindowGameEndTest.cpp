@@ -1,25 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/window/GameLayout.h"
+#include "tests/window/GameScreens.h"
 #include "tests/window/GameWindow.h"
 
 namespace orchard::testing {
 namespace {
 
-constexpr float kDark = 40.0f;
-constexpr float kBright = 150.0f;
-
-bool ShowsLastChance(const WindowLook& look) { return ShowsPanel(look, layout::kLastChanceFrame); }
-bool ShowsGameover(const WindowLook& look) { return ShowsPanel(look, layout::kGameoverFrame); }
-bool ShowsNetworkStatus(const WindowLook& look) { return ShowsPanel(look, layout::kNetworkStatusFrame); }
-/// A full-screen ad: its dark backdrop reaches the foot of the screen, where play has the HUD.
-bool ShowsAd(const WindowLook& look) { return look.Brightness(layout::kAdFoot) < kDark; }
-/// The yellow plate of a rewarded ad's countdown, shown until the reward is earned.
-bool ShowsRewardCountdown(const WindowLook& look) {
-    return ShowsAd(look) && look.Share(layout::kRewardCountdown, [](Rgb c) { return c.r >= 240 && c.g >= 180 && c.b <= 190 && c.r - c.b >= 60; }) > 0.5f;
-}
-/// The bars of the last chance's sequence: dark over the sky, and no ad behind them.
-bool ShowsLetterBox(const WindowLook& look) { return look.Brightness(layout::kLetterBoxTop) < kDark && !ShowsAd(look); }
+using namespace screens;
 
 /// Drops fruit in the middle of the box, one a reload, until the pile stands over the deadline
 /// long enough to lose and the last chance is offered.
@@ -61,9 +49,7 @@ TEST(WindowGameEnd, WatchingTheVideoLetsAPickedFruitGoAndPlayGoOn) {
     GameWindow game;
     ASSERT_TRUE(PlayToALoss(game));
     ASSERT_TRUE(game.TapAway("the last chance taken", layout::kLastChanceWatch, ShowsLastChance));
-    ASSERT_TRUE(game.WaitFor("the rewarded video", ShowsRewardCountdown));
-    ASSERT_TRUE(game.WaitFor("the reward earned", [](const WindowLook& look) { return ShowsAd(look) && !ShowsRewardCountdown(look); }));
-    game.Tap(layout::kAdClose);
+    ASSERT_TRUE(WatchRewardedVideo(game));
     ASSERT_TRUE(game.WaitFor("the letter box", ShowsLetterBox));
     game.SaveLook("lastchance_pick");
     game.Tap(layout::kLowestInTheMiddle);

@@ -88,6 +88,8 @@ bool IsPanelCream(Rgb colour) {
 
 bool IsButtonOrange(Rgb colour) { return colour.r >= 220 && colour.g >= 120 && colour.g <= 185 && colour.b <= 90; }
 
+bool IsButtonGreen(Rgb colour) { return colour.g >= 140 && colour.g - colour.r >= 50 && colour.g - colour.b >= 35; }
+
 bool IsInk(Rgb colour) { return colour.r < 150 && colour.g < 110 && colour.b < 80 && colour.r > colour.b; }
 
 bool ShowsPanel(const WindowLook& look, const Area& frame) {

@@ -57,6 +57,9 @@ private:
 [[nodiscard]] bool IsPanelCream(Rgb colour);
 /// The orange of the round buttons' plates (ui/common/button_round.png).
 [[nodiscard]] bool IsButtonOrange(Rgb colour);
+/// The green of the green label buttons (ui/common/button_green.png) and of the game service's
+/// buttons.
+[[nodiscard]] bool IsButtonGreen(Rgb colour);
 /// The dark brown the panels' words and icons are drawn in.
 [[nodiscard]] bool IsInk(Rgb colour);
 

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/window/GameLayout.h"
+#include "tests/window/GameScreens.h"
 #include "tests/window/GameWindow.h"
 
 namespace orchard::testing {
 namespace {
 
-bool ShowsSettings(const WindowLook& look) { return ShowsPanel(look, layout::kSettingsFrame); }
+using screens::ShowsSettings;
 
 // The HUD's settings button opens the settings over a dimmed game, and both its close button and
 // its play button close it again, leaving the game as bright as before.
