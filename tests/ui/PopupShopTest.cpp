@@ -339,7 +339,8 @@ protected:
     PopupShopSkins() : PopupShopTest(ScreenOptions(540, 960)) {}
 
     /// Everything that shows fruit shows skin `skin`'s pictures: every fruit in play, the held
-    /// one included, with the glasses exactly in skin 1, the next fruit and every slot of the ring.
+    /// one included, the next fruit and every slot of the ring, each with the glasses exactly in
+    /// skin 1.
     void ExpectEverythingWears(int skin) {
         FruitSettings& fruits = Game().GetFruitSettings();
         ASSERT_NE(Game().CurrentFruit(), nullptr);
@@ -349,11 +350,20 @@ protected:
             EXPECT_EQ(glasses.ActiveSelf(), skin == 1) << "skin " << skin;
         }
         const auto shows = [](const engine::Object& picture) { return picture.GetComponent<engine::Image>()->GetSprite(); };
-        EXPECT_EQ(shows(*engine::GetScenes().Find("Next")), fruits.Look(static_cast<FruitKind>(Game().NextFruitKind()))->Sprite) << "skin " << skin;
+        const auto expectDisplay = [&](const engine::Transform& display, FruitKind kind) {
+            const FruitSkinData& look = *fruits.Look(kind);
+            EXPECT_EQ(shows(display.GetObject()), look.Sprite) << "skin " << skin << " kind " << static_cast<int>(kind);
+            EXPECT_EQ(shows(display.Find("Face")->GetObject()), look.Animation01);
+            const engine::Object& glasses = display.Find("Glasses")->GetObject();
+            EXPECT_EQ(glasses.ActiveSelf(), skin == 1) << "skin " << skin << " kind " << static_cast<int>(kind);
+            if (skin == 1) {
+                EXPECT_EQ(shows(glasses), look.Glasses);
+            }
+        };
+        expectDisplay(engine::GetScenes().Find("Next")->GetTransform(), static_cast<FruitKind>(Game().NextFruitKind()));
         int kind = 0;
-        for (engine::Transform* slot : engine::GetScenes().Find("EvolutionRing")->GetTransform().Children()) {
-            EXPECT_EQ(shows(slot->GetObject()), fruits.Look(static_cast<FruitKind>(kind))->Sprite) << "skin " << skin << " kind " << kind;
-            EXPECT_EQ(shows(slot->Find("Face")->GetObject()), fruits.Look(static_cast<FruitKind>(kind++))->Animation01);
+        for (const engine::Transform* slot : engine::GetScenes().Find("EvolutionRing")->GetTransform().Children()) {
+            expectDisplay(*slot, static_cast<FruitKind>(kind++));
         }
     }
 };
