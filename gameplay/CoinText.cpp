@@ -21,21 +21,12 @@ void CoinText::OnEnable() {
 engine::Task CoinText::Co_Run() {
     float seconds = 0.0f;
     while (seconds < kLifetime) {
-        ShowAt(seconds);
+        run_.Apply(text_, seconds);
         co_await engine::NextFrame();
         const engine::Time& time = engine::GetTime();
         seconds += unscaled_ ? time.UnscaledDeltaTime() : time.DeltaTime();
     }
     if (ObjectPool* pool = ObjectPool::Instance()) pool->Free(GetObject());
-}
-
-void CoinText::ShowAt(float seconds) {
-    engine::Transform& transform = text_.GetTransform();
-    const engine::Vector3 at = transform.LocalPosition();
-    transform.SetLocalPosition({at.x, run_.rise.Evaluate(seconds), at.z});
-    const float scale = run_.scale.Evaluate(seconds);
-    transform.SetLocalScale({scale, scale, 1.0f});
-    text_.SetColor(text_.GetColor().WithAlpha(run_.alpha.Evaluate(seconds)));
 }
 
 }  // namespace orchard

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "effects/RiseAndFade.h"
 #include "engine/core/Component.h"
-#include "engine/core/Curve.h"
 
 namespace engine {
 class Task;
@@ -20,12 +20,7 @@ public:
     static constexpr float kLifetime = 1.5f;
 
     /// The rise-and-fade, as functions of the seconds since the text appeared.
-    struct Run {
-        /// Canvas units above where it was placed.
-        engine::Curve rise;
-        engine::Curve alpha;
-        engine::Curve scale;
-    };
+    using Run = RiseAndFade;
 
     /// `text` is a child of this element: the run moves it, so the element keeps its place.
     CoinText(engine::Text& text, Run run) : text_(text), run_(std::move(run)) {}
@@ -40,7 +35,6 @@ protected:
 
 private:
     engine::Task Co_Run();
-    void ShowAt(float seconds);
 
     engine::Text& text_;
     Run run_;

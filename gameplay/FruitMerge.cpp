@@ -4,6 +4,8 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tasks/Task.h"
 #include "engine/time/Time.h"
 #include "framework/Saturating.h"
@@ -12,6 +14,7 @@
 #include "gameplay/Fruit.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/ObjectPool.h"
+#include "gameplay/ScorePops.h"
 #include "settings/AudioManager.h"
 
 namespace orchard {
@@ -22,6 +25,10 @@ constexpr float kCloudScale = 3.0f;
 constexpr float kParticleScale = 6.0f;
 constexpr std::int64_t kMillisecondsPerRadius = 10;
 constexpr std::int64_t kElevenVibrationMilliseconds = 100;
+// How far towards white the sparkles and the puff take the juice colour: they stay light and
+// bright over any fruit, with a hint of the kind.
+constexpr float kSparkleWhiteness = 0.35f;
+constexpr float kCloudWhiteness = 0.8f;
 
 /// What a merge of a kind plays and pays.
 struct MergeReward {
@@ -91,11 +98,19 @@ void PayCoins(std::int32_t amount, engine::Vector2 point, Fruit* merged) {
     payout->PayForMerge(amount, {screen.x, screen.y}, merged);
 }
 
-void SpawnEffect(ObjectPool& pool, ObjectPoolKind kind, engine::Vector2 point, float scale) {
+engine::Color TowardsWhite(engine::Color color, float whiteness) {
+    const auto lift = [whiteness](float channel) { return channel + (1.0f - channel) * whiteness; };
+    return {lift(color.r), lift(color.g), lift(color.b), color.a};
+}
+
+/// An effect of the pool at a world point, in the colour of the merged kind's juice.
+void SpawnEffect(ObjectPool& pool, ObjectPoolKind kind, engine::Vector2 point, float scale, engine::Color color) {
     engine::Object* effect = pool.Allocate(kind);
     if (effect == nullptr) return;
     effect->GetTransform().SetLocalScale({scale, scale, scale});
     effect->GetTransform().SetPosition({point.x, point.y, 0.0f});
+    if (auto* burst = effect->GetComponent<engine::ParticleSystem>()) burst->SetColor(color);
+    if (auto* picture = effect->GetComponent<engine::SpriteRenderer>()) picture->SetColor(color.WithAlpha(picture->GetColor().a));
 }
 
 }  // namespace
@@ -141,10 +156,14 @@ void Fruit::Combine(Fruit& a, Fruit& b, engine::Vector2 point) {
         if (reward.coins > 0) PayCoins(reward.coins, point, mergedFruit);
     }
 
-    SpawnEffect(*pool, ObjectPoolKind::CloudEffect, point, kCloudScale * a.GetTransform().LocalScale().x);
-    SpawnEffect(*pool, ObjectPoolKind::Particle, point, kParticleScale * a.GetTransform().LocalScale().x);
-    SpawnEffect(*pool, ObjectPoolKind::Particle2, point, kParticleScale * a.GetTransform().LocalScale().x);
-    game->Score().SetValue(SaturatingAdd(game->Score().Value(), GetScore(kind)));
+    const float scale = a.GetTransform().LocalScale().x;
+    const engine::Color juice = a.data_ ? a.data_->JuiceColor : engine::Color::White();
+    SpawnEffect(*pool, ObjectPoolKind::CloudEffect, point, kCloudScale * scale, TowardsWhite(juice, kCloudWhiteness));
+    SpawnEffect(*pool, ObjectPoolKind::Particle, point, kParticleScale * scale, TowardsWhite(juice, kSparkleWhiteness));
+    SpawnEffect(*pool, ObjectPoolKind::Particle2, point, kParticleScale * scale, juice);
+    const std::int32_t points = GetScore(kind);
+    if (ScorePops* pops = ScorePops::Instance()) pops->Show(points, point);
+    game->Score().SetValue(SaturatingAdd(game->Score().Value(), points));
     game->MarkBoxChanged();
     pool->Free(a.GetObject());
     pool->Free(b.GetObject());

@@ -1,6 +1,7 @@
 #include "gameplay/FruitSettings.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +45,27 @@ constexpr DataRange kFaceBox[] = {{"left", 0.0, 4096.0}, {"top", 0.0, 4096.0}, {
 constexpr DataRange kRadius{"radius", 0.05, 5.0};
 // Points per merge; a long game's total stays far inside the score's 32 bits.
 constexpr DataRange kScore{"score", 0.0, 10000.0};
+
+/// A colour written "#rrggbb", or nullopt.
+std::optional<engine::Color> ParseHexColor(const std::string& text) {
+    unsigned value = 0;
+    constexpr std::size_t kDigits = 6;
+    if (text.size() != kDigits + 1 || text[0] != '#') return std::nullopt;
+    const char* end = text.data() + text.size();
+    const auto [stop, fault] = std::from_chars(text.data() + 1, end, value, 16);
+    if (fault != std::errc() || stop != end) return std::nullopt;
+    const auto channel = [value](int shift) { return static_cast<float>((value >> shift) & 0xffu) / 255.0f; };
+    return engine::Color{channel(16), channel(8), channel(0), 1.0f};
+}
+
+/// The kind's "juice" colour; white, with one error line, when it is not a "#rrggbb" text.
+engine::Color ReadJuice(const nlohmann::json& kind, std::string_view source) {
+    const auto juice = kind.find("juice");
+    if (juice == kind.end()) return engine::Color::White();
+    const std::optional<engine::Color> color = juice->is_string() ? ParseHexColor(juice->get<std::string>()) : std::nullopt;
+    if (!color) engine::Log::Error("{0}: \"juice\" is {1}, not a colour written #rrggbb; it is white", source, juice->dump());
+    return color.value_or(engine::Color::White());
+}
 
 /// The face box of the art (units of its square, y down from the top) as fractions of the body
 /// from its lower-left; the whole body when the data has none.
@@ -160,6 +182,7 @@ bool FruitSettings::LoadChecked(const nlohmann::json& root, std::string_view sou
         FruitData data{1.0f, 0};
         ReadDataNumber(kind, kRadius, data.Radius, kindSource, DataPresence::Required);
         ReadDataNumber(kind, kScore, data.Score, kindSource);
+        data.JuiceColor = ReadJuice(kind, kindSource);
         data_.push_back(data);
     }
     if (data_.empty()) {

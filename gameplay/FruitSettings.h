@@ -9,6 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/FruitKind.h"
 
@@ -39,6 +40,8 @@ struct FruitData {
     float Radius = 0.0f;
     /// Points a merge of two fruits of this kind adds.
     std::int32_t Score = 0;
+    /// The colour of the kind's juice, which its merges splash.
+    engine::Color JuiceColor = engine::Color::White();
 };
 
 /// The fruit catalogue: every kind's size and points, the pictures of the equipped skin, and the

@@ -32,14 +32,22 @@ void ParticleSystem::Emit() {
     for (Particle& particle : particles_) {
         const float angle = random.Range(0.0f, kFullTurn);
         const float speed = random.Range(settings_.minSpeed, settings_.maxSpeed);
-        particle.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
+        const Vector2 way{std::cos(angle), std::sin(angle)};
+        particle.velocity = {way.x * speed, way.y * speed};
+        particle.size = settings_.sizeSpread > 0.0f ? random.Range(1.0f - settings_.sizeSpread, 1.0f) : 1.0f;
+        particle.spin = settings_.spin > 0.0f ? random.Range(-settings_.spin, settings_.spin) : 0.0f;
         Transform& transform = particle.renderer->GetTransform();
-        transform.SetLocalPosition({0.0f, 0.0f, 0.0f});
-        transform.SetLocalScale({settings_.startSize, settings_.startSize, 1.0f});
+        transform.SetLocalPosition({way.x * settings_.emitRadius, way.y * settings_.emitRadius, 0.0f});
+        const float size = settings_.startSize * particle.size;
+        transform.SetLocalScale({size, size, 1.0f});
         particle.renderer->SetAlpha(1.0f);
     }
     StopAllTasks();
     StartTask(Co_Fly());
+}
+
+void ParticleSystem::SetColor(Color color) {
+    for (Particle& particle : particles_) particle.renderer->SetColor(color);
 }
 
 Task ParticleSystem::Co_Fly() {
@@ -55,7 +63,8 @@ Task ParticleSystem::Co_Fly() {
             Transform& transform = particle.renderer->GetTransform();
             const Vector3 position = transform.LocalPosition();
             transform.SetLocalPosition({position.x + particle.velocity.x * delta, position.y + particle.velocity.y * delta, 0.0f});
-            transform.SetLocalScale({size, size, 1.0f});
+            transform.SetLocalScale({size * particle.size, size * particle.size, 1.0f});
+            if (particle.spin != 0.0f) transform.SetLocalEulerAngles({0.0f, 0.0f, transform.LocalEulerAngles().z + particle.spin * delta});
             particle.renderer->SetAlpha(1.0f - t);
         }
     }

@@ -25,9 +25,15 @@ public:
         float minSpeed = 1.0f;
         float maxSpeed = 2.5f;
         float gravity = 3.0f;
+        /// How far out from the object the particles start, each on its own way out.
+        float emitRadius = 0.0f;
         /// Sizes as local scales of the particle sprite.
         float startSize = 0.25f;
         float endSize = 0.05f;
+        /// Each particle's sizes are both sizes times a factor from 1 - sizeSpread to 1.
+        float sizeSpread = 0.0f;
+        /// Each particle turns at up to this many degrees per second, either way.
+        float spin = 0.0f;
         Color color = Color::White();
         int sortingOrder = 0;
     };
@@ -36,6 +42,8 @@ public:
 
     /// Throws a new burst, restarting every particle.
     void Emit();
+    /// Tints every particle from now on (the settings' colour until then).
+    void SetColor(Color color);
 
 protected:
     void Awake() override;
@@ -45,6 +53,8 @@ private:
     struct Particle {
         SpriteRenderer* renderer = nullptr;
         Vector2 velocity;
+        float size = 1.0f;
+        float spin = 0.0f;
     };
 
     Task Co_Fly();

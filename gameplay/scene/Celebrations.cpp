@@ -1,8 +1,11 @@
 #include "gameplay/scene/Celebrations.h"
 
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "effects/BannerWord.h"
 #include "effects/ParticleEffect.h"
 #include "effects/Tween.h"
 #include "engine/Services.h"
@@ -10,8 +13,13 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "gameplay/InGameScaler.h"
 #include "gameplay/scene/FruitPrefab.h"
+#include "settings/LocalizedString.h"
+#include "ui/scene/UiBuilder.h"
 
 namespace orchard {
 
@@ -33,6 +41,19 @@ constexpr std::array<const char*, 4> kCutInPictures{"game/celebrations/doge01.pn
                                                     "game/celebrations/doge03.png", "game/celebrations/doge04.png"};
 constexpr std::array<const char*, 3> kFanfarePictures{"game/celebrations/fanfare01.png", "game/celebrations/fanfare02.png",
                                                       "game/celebrations/fanfare03.png"};
+// The plain face of the banners' ribbon, which tools/art/make_effect_art.py leaves for the word
+// (its WORD_BOX, as fractions of the picture from its lower-left corner).
+constexpr engine::Vector2 kWordBoxMin{92.0f / 512.0f, 1.0f - 196.0f / 256.0f};
+constexpr engine::Vector2 kWordBoxMax{420.0f / 512.0f, 1.0f - 124.0f / 256.0f};
+// A banner's word, the mildest first; the largest merge shows every banner and one word.
+constexpr std::array<const char*, 3> kWords{"{celebration_great}", "{celebration_amazing}", "{celebration_fantastic}"};
+constexpr const char* kWordTogether = "{celebration_legendary}";
+// The ribbons' own outlines, so each word reads as printed on its ribbon.
+constexpr std::array<engine::Color, 3> kWordOutlines{engine::Color{0.18f, 0.34f, 0.53f, 1.0f}, engine::Color{0.54f, 0.14f, 0.09f, 1.0f},
+                                                     engine::Color{0.26f, 0.13f, 0.49f, 1.0f}};
+// Over the HUD (0), under the coins (10), the letterbox and the popups.
+constexpr int kWordsOrder = 5;
+constexpr float kWordFontSize = 96.0f;
 
 engine::Object& Hidden(const std::string& name, engine::Transform& parent, engine::Vector2 position) {
     engine::Object& object = engine::GetScenes().CreateObject(name, &parent);
@@ -76,7 +97,30 @@ Tween& CutIn(int number, engine::Transform& parent, float offscreenX) {
     return object.AddComponent<Tween>(std::move(script));
 }
 
-engine::Object* Fanfare(int number, engine::Transform& parent, GameEventVector2* screenSizeChanged) {
+/// The word of banner `number` on `layer`, popping in larger than it stays.
+BannerWord& AddWord(int number, engine::Object& object, engine::SpriteRenderer& banner, engine::RectTransform& layer,
+                    const GoogleSheetTable* texts) {
+    const auto index = static_cast<std::size_t>(number - 1);
+    engine::Text& text = AddLabel("Word", layer.GetTransform(), Placement::At({0.5f, 0.5f}, {}, {600.0f, 120.0f}), texts, kWords[index],
+                                  kWordFontSize, engine::Color::White());
+    text.SetOutline(kWordOutlines[index], kWordFontSize * 0.09f);
+    text.SetWrap(false);
+    text.GetObject().SetActive(false);
+    BannerWord::Setup setup;
+    setup.banner = &banner;
+    setup.boxMin = kWordBoxMin;
+    setup.boxMax = kWordBoxMax;
+    setup.layer = &layer;
+    setup.label = text.GetObject().GetComponent<engine::RectTransform>();
+    setup.word = text.GetObject().GetComponent<LocalizedString>();
+    setup.alone = kWords[index];
+    setup.together = kWordTogether;
+    setup.pop = engine::Curve::Linear({{0.0f, 0.3f}, {0.14f, 1.2f}, {0.26f, 1.0f}});
+    return object.AddComponent<BannerWord>(std::move(setup));
+}
+
+engine::Object* Fanfare(int number, engine::Transform& parent, GameEventVector2* screenSizeChanged, engine::RectTransform& words,
+                        const GoogleSheetTable* texts, std::vector<BannerWord*>& group) {
     const std::string name = "fanfare0" + std::to_string(number);
     engine::Object& object = Hidden(name, parent, {0.0f, kFanfareY});
     engine::Object& banner = engine::GetScenes().CreateObject("Banner", &object.GetTransform());
@@ -84,6 +128,7 @@ engine::Object* Fanfare(int number, engine::Transform& parent, GameEventVector2*
     InGameScaler::Setup scaler;
     scaler.screenSizeChangedEvent = screenSizeChanged;
     banner.AddComponent<InGameScaler>(scaler);
+    group.push_back(&AddWord(number, object, *banner.GetComponent<engine::SpriteRenderer>(), words, texts));
     AddBurst(object, "game/celebrations/confetti.png", 10 + 6 * number, 3.0f + number, kFanfareSeconds, {0.0f, 0.0f});
     object.AddComponent<ParticleEffect>(kFanfareSeconds);
     return &object;
@@ -99,16 +144,21 @@ engine::Object* Fireworks(engine::Transform& parent) {
 
 }  // namespace
 
-Celebrations BuildCelebrations(float viewHalfWidth, GameEventVector2* screenSizeChanged) {
+Celebrations BuildCelebrations(float viewHalfWidth, GameEventVector2* screenSizeChanged, const GoogleSheetTable* texts) {
     engine::Object& root = engine::GetScenes().CreateObject("Celebrations");
     engine::Transform& parent = root.GetTransform();
     // Off-screen by the cut-in's own half width.
     const float offscreenX = viewHalfWidth + 2.5f;
     Celebrations celebrations;
     for (int i = 0; i < 4; ++i) celebrations.doges[static_cast<std::size_t>(i)] = &CutIn(i + 1, parent, offscreenX);
-    celebrations.fanfare01 = Fanfare(1, parent, screenSizeChanged);
-    celebrations.fanfare02 = Fanfare(2, parent, screenSizeChanged);
-    celebrations.fanfare03 = Fanfare(3, parent, screenSizeChanged);
+    engine::Canvas& canvas = AddCanvas("CelebrationWords", kWordsOrder);
+    engine::RectTransform& words = AddElement("Layer", canvas.GetTransform(), Placement::Fill());
+    std::vector<BannerWord*> group;
+    celebrations.fanfare01 = Fanfare(1, parent, screenSizeChanged, words, texts, group);
+    celebrations.fanfare02 = Fanfare(2, parent, screenSizeChanged, words, texts, group);
+    celebrations.fanfare03 = Fanfare(3, parent, screenSizeChanged, words, texts, group);
+    const auto shared = std::make_shared<const std::vector<BannerWord*>>(std::move(group));
+    for (BannerWord* word : *shared) word->SetGroup(shared);
     celebrations.fireworks = Fireworks(parent);
     return celebrations;
 }

@@ -9,6 +9,7 @@ class Object;
 namespace orchard {
 
 class GameEventVector2;
+class GoogleSheetTable;
 class Tween;
 
 /// The celebrations of the largest merges: four cut-ins that slide across the box, three
@@ -22,7 +23,8 @@ struct Celebrations {
 };
 
 /// Builds the celebrations in the active scene; `viewHalfWidth` is how far the cut-ins start
-/// and leave off-screen. The banners keep to the screen's width as it changes.
-[[nodiscard]] Celebrations BuildCelebrations(float viewHalfWidth, GameEventVector2* screenSizeChanged);
+/// and leave off-screen. The banners keep to the screen's width as it changes, and each carries
+/// its word from `texts` in the player's language.
+[[nodiscard]] Celebrations BuildCelebrations(float viewHalfWidth, GameEventVector2* screenSizeChanged, const GoogleSheetTable* texts);
 
 }  // namespace orchard

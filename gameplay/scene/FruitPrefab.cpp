@@ -1,5 +1,6 @@
 #include "gameplay/scene/FruitPrefab.h"
 
+#include "effects/ScalePop.h"
 #include "engine/Services.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/RigidBody.h"
@@ -19,6 +20,13 @@ namespace {
 // fruit's pictures always draw together.
 constexpr float kFaceDepth = -0.0002f;
 constexpr float kGlassesDepth = -0.0004f;
+// What the body shows as it pops in (its own straight growth and the spring above it together):
+// a fifth of its size, past it by a tenth at 0.15 s, settled at 0.24 s.
+constexpr float kPopSeconds = 0.24f;
+
+engine::Curve PoppedScale() {
+    return engine::Curve({{0.0f, 0.2f, 0.0f, 9.0f}, {0.15f, 1.1f, 0.0f, 0.0f}, {kPopSeconds, 1.0f, 0.0f, 0.0f}});
+}
 
 engine::SpriteRenderer& AddPicture(engine::Transform& fruit, const char* name, float depth, int order) {
     engine::Object& child = engine::GetScenes().CreateObject(name, &fruit);
@@ -43,7 +51,10 @@ engine::Prefab FruitPrefab(FruitKind kind, const GameTuning& tuning, GameEventVe
                 parts.collider->SetFriction(materials.fruitFriction);
                 parts.collider->SetBounciness(materials.fruitBounciness);
                 parts.collider->SetDensity(materials.fruitDensity);
-                parts.body = &AddPicture(object.GetTransform(), "body", 0.0f, kFruitOrder);
+                // The body's pop-in grows it on a straight line; the node above it adds the spring.
+                engine::Object& pop = engine::GetScenes().CreateObject("pop", &object.GetTransform());
+                parts.body = &AddPicture(pop.GetTransform(), "body", 0.0f, kFruitOrder);
+                pop.AddComponent<ScalePop>(parts.body->GetTransform(), PoppedScale(), kPopSeconds);
                 // On the body, so they pop in with it.
                 engine::Transform& body = parts.body->GetTransform();
                 parts.face = &AddPicture(body, "face", kFaceDepth, kFruitOrder);

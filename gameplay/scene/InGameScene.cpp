@@ -4,9 +4,6 @@
 
 #include "ads/AdManager.h"
 #include "effects/ObjectShaker.h"
-#include "effects/Effect.h"
-#include "effects/SpriteEffect.h"
-#include "engine/render/ParticleSystem.h"
 #include "effects/TimelineController.h"
 #include "engine/Services.h"
 #include "engine/log/Log.h"
@@ -30,6 +27,7 @@
 #include "gameplay/scene/CoinsBuilder.h"
 #include "gameplay/scene/FruitPrefab.h"
 #include "gameplay/scene/HudBuilder.h"
+#include "gameplay/scene/MergeEffects.h"
 #include "gameplay/scene/Managers.h"
 #include "gameplay/scene/ViewFraming.h"
 #include "layout/SafeArea.h"
@@ -49,13 +47,6 @@ constexpr float kAimDotsPixelsPerUnit = 72.0f;  // dots a finger's width apart o
 constexpr float kCatPixelsPerUnit = 256.0f;
 constexpr int kAimLineSegments = 48;
 constexpr float kFlashPixelsPerUnit = 16.0f;
-constexpr float kCloudSeconds = 0.5f;
-constexpr float kParticleSeconds = 0.6f;
-// Merge effects are scaled with the merged fruit: at this density a cloud puffs to about one and
-// a half times the fruit's width, and sparks fly about two radii out.
-constexpr float kEffectPixelsPerUnit = 256.0f;
-constexpr int kSparkCount = 6;
-constexpr int kDropletCount = 8;
 // How far the letterbox bars stay clear of the drop line and of the box's floor. The top bar stops
 // above the drop line, not the box's top: the fruits that lost the game pile up over the box, and
 // the player must see them to pick one.
@@ -95,44 +86,14 @@ void AddWall(const char* name, engine::Transform& box, const std::shared_ptr<con
     collider.SetFriction(friction);
 }
 
-engine::Prefab CloudPrefab() {
-    const auto cloud = engine::LoadSpriteAsset("game/effects/cloud.png", kEffectPixelsPerUnit);
-    return {"CloudEffect", [cloud](engine::Transform* parent) {
-                engine::Object& effect = engine::GetScenes().CreateObject("CloudEffect", parent);
-                Picture(effect, cloud, kEffectOrder);
-                effect.AddComponent<SpriteEffect>(std::vector<std::shared_ptr<const engine::Sprite>>{cloud}, kCloudSeconds,
-                                                  engine::Curve::Linear({{0.0f, 0.9f}, {0.3f, 0.8f}, {1.0f, 0.0f}}));
-                return &effect;
-            }};
-}
-
-engine::Prefab ParticlePrefab(const char* name, const char* picture, int count) {
-    engine::ParticleSystem::Settings settings;
-    settings.sprite = engine::LoadSpriteAsset(picture, kEffectPixelsPerUnit);
-    settings.count = count;
-    settings.lifetime = kParticleSeconds;
-    settings.minSpeed = 0.3f;
-    settings.maxSpeed = 0.8f;
-    settings.gravity = 1.0f;
-    settings.startSize = 0.5f;
-    settings.endSize = 0.1f;
-    settings.sortingOrder = kEffectOrder;
-    return {name, [name, settings](engine::Transform* parent) {
-                engine::Object& effect = engine::GetScenes().CreateObject(name, parent);
-                effect.AddComponent<Effect>(kParticleSeconds);
-                effect.AddComponent<engine::ParticleSystem>(settings);
-                return &effect;
-            }};
-}
-
 void AddPool(const DesignerData& data, engine::Transform& box, GameEventVector2* screenSizeChanged, const CoinLayers& coins) {
     std::vector<ObjectPoolElement> elements;
     for (int kind = 0; kind <= static_cast<int>(FruitKind::Eleven); ++kind) {
         elements.push_back({FruitPrefab(static_cast<FruitKind>(kind), data.tuning, screenSizeChanged), &box});
     }
     elements.push_back({CloudPrefab(), nullptr});
-    elements.push_back({ParticlePrefab("Particle", "game/effects/particle.png", kSparkCount), nullptr});
-    elements.push_back({ParticlePrefab("Particle2", "game/effects/particle2.png", kDropletCount), nullptr});
+    elements.push_back({SparklePrefab(), nullptr});
+    elements.push_back({JuicePrefab(), nullptr});
     elements.push_back({CoinPrefab(), &coins.play->GetTransform()});
     elements.push_back({CoinTextPrefab(), &coins.play->GetTransform()});
     engine::GetScenes().CreateObject("ObjectPool").AddComponent<ObjectPool>(std::move(elements), data.tuning.poolInitialCount);
@@ -236,7 +197,8 @@ void BuildInGame(DesignerData& data) {
     engine::Object& aimLine = scenes.CreateObject("AimLine", &cat.GetTransform());
     auto& line = aimLine.AddComponent<DottedLine>(engine::LoadSpriteAsset("game/aim_line.png", kAimDotsPixelsPerUnit), kAimLineSegments, kAimLineOrder);
 
-    const Celebrations celebrations = BuildCelebrations(halfHeight * aspect, screenSizeChanged);
+    const Celebrations celebrations = BuildCelebrations(halfHeight * aspect, screenSizeChanged, data.texts.Table("game"));
+    BuildScorePops();
     // Covers the whole view, above everything, see-through until the flash.
     engine::Object& flashObject = scenes.CreateObject("Flash");
     flashObject.GetTransform().SetLocalPosition({view.centre.x, view.centre.y, 0.0f});
