@@ -55,12 +55,12 @@ engine::Prefab ParticlePrefab(const char* name, engine::ParticleSystem::Settings
             }};
 }
 
-/// Pops in larger than it stays, rises quickly and slows, and fades over its last 0.4 s.
+/// Rises quickly and slows, and fades over its last 0.4 s. Its size stays: a text drawn at a new
+/// scale is laid out again, which allocates, and merges come many a second in a chain.
 RiseAndFade ScorePopRun() {
     RiseAndFade run;
     run.rise = engine::Curve({{0.0f, 20.0f, 0.0f, 420.0f}, {kScorePopLifetime, 150.0f, 20.0f, 0.0f}});
     run.alpha = engine::Curve::Linear({{0.0f, 1.0f}, {0.5f, 1.0f}, {kScorePopLifetime, 0.0f}});
-    run.scale = engine::Curve::Linear({{0.0f, 0.5f}, {0.08f, 1.25f}, {0.18f, 1.0f}});
     return run;
 }
 
