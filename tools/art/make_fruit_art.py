@@ -3,7 +3,9 @@
 
 Every body shares one recipe (flat colour, darker rim, bottom shade, one highlight) so the
 kinds differ only where the table says; surface detail fades towards the middle, where the
-game draws a face. Run from anywhere: python3 tools/art/make_fruit_art.py
+game draws a face. Kinds close in size differ in lightness and in a cue of their own (leaves, a
+crown, specks, a net), so that they read apart without colour; orchard_colorblind scores that
+(docs/architecture.md, Told apart without colour). Run from anywhere: python3 tools/art/make_fruit_art.py
 """
 import math
 import os

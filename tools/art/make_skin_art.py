@@ -10,8 +10,8 @@
 Every body keeps the basic fruits' recipe (make_fruit_art.body: flat colour, darker rim, bottom
 shade, one highlight from the top left, detail fading towards the face). Ears, rays and the like go
 behind or above the body, outside the face box, so the shared faces read on every kind; markings a
-face sits on (muzzles, icing) stay pale and calm. Neighbouring kinds differ in shape or pattern, not
-only in colour. Jitter comes from seeded generators, so the output is the same on every run. Run
+face sits on (muzzles, icing) stay pale and calm. Neighbouring kinds differ in lightness and in shape or
+pattern, not only in hue, so colour-blind players tell them apart too. Jitter comes from seeded generators, so the output is the same on every run. Run
 from anywhere: python3 tools/art/make_skin_art.py
 """
 import math
