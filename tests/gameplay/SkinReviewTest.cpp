@@ -3,9 +3,11 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/scene/FruitPrefab.h"
 #include "tests/gameplay/InGameFixture.h"
+#include "tools/colorblind/KindComparison.h"
 
 namespace {
 
@@ -59,7 +61,8 @@ protected:
 };
 
 /// Every kind of every skin with each face of play, the glasses skin's spectacles on:
-/// `skin_<n>_kinds.png`, a row per face and a column per kind, smallest first.
+/// `skin_<n>_kinds.png`, a row per face and a column per kind, smallest first; and the same sheet
+/// as colour-blind players and a grey screen show it, `colorblind_<vision>_skin_<n>.png`.
 TEST_F(SkinReview, WritesEveryKindOfEverySkinForReview) {
     std::vector<orchard::Fruit*> grid;
     const float radius = 0.46f * kCell * UnitsPerPixel();
@@ -75,7 +78,14 @@ TEST_F(SkinReview, WritesEveryKindOfEverySkinForReview) {
         Equip(skin);
         for (std::size_t i = 0; i < grid.size(); ++i) grid[i]->SetState(kFaces[i / orchard::kFruitKindCount]);
         harness.StepFrames(1);
-        EXPECT_TRUE(engine::GetGraphics().SaveFrame("skin_" + std::to_string(skin) + "_kinds.png", shot)) << "skin " << skin;
+        const std::string sheet = "skin_" + std::to_string(skin) + "_kinds.png";
+        ASSERT_TRUE(engine::GetGraphics().SaveFrame(sheet, shot)) << "skin " << skin;
+        const engine::DecodedPng png = engine::DecodePng(sheet);
+        ASSERT_FALSE(png.Empty()) << sheet;
+        for (orchard::colorblind::Vision vision : orchard::colorblind::kEveryVision) {
+            const std::string seen = "colorblind_" + std::string(NameOf(vision)) + "_skin_" + std::to_string(skin) + ".png";
+            EXPECT_TRUE(engine::SavePng(orchard::colorblind::Simulated(png.Pixels(), vision), seen)) << seen;
+        }
     }
 }
 

@@ -3,7 +3,9 @@
 
 Every body shares one recipe (flat colour, darker rim, bottom shade, one highlight) so the
 kinds differ only where the table says; surface detail fades towards the middle, where the
-game draws a face. Run from anywhere: python3 tools/art/make_fruit_art.py
+game draws a face. Kinds close in size differ in lightness and in a cue of their own (leaves, a
+crown, specks, a net), so that they read apart without colour; orchard_colorblind scores that
+(docs/architecture.md, Told apart without colour). Run from anywhere: python3 tools/art/make_fruit_art.py
 """
 import math
 import os
@@ -105,9 +107,9 @@ def tangerine():
 
 def persimmon():
     grooves = "".join(f'<path d="M{f(C + dx * 0.25)} 14Q{f(C + dx)} 128 {f(C + dx * 0.25)} 242" '
-                      f'fill="none" stroke="#c2410f" stroke-width="4" opacity=".6"/>'
+                      f'fill="none" stroke="#a8320a" stroke-width="6" opacity=".8"/>'
                       for dx in (-70, 70))
-    calyx = "".join(leaf(128, 24, 48, 20, a, "#5c9632", "#2f561a") for a in (192, 130, 50, -12))
+    calyx = "".join(leaf(128, 24, 58, 24, a, "#4a8a2a", "#24461a") for a in (192, 130, 50, -12))
     cap = '<rect x="120" y="7" width="16" height="16" rx="5" fill="#6b4a1e"/>'
     return grooves, calyx + cap
 
@@ -121,7 +123,7 @@ def apple():
 
 
 def pear():
-    specks = dots(on_body(33, 12), 2.2, "#8a7a2a", .45)
+    specks = dots(on_body(24, 12), 3.6, "#7a6420", .8)
     return specks, DIMPLE + stem("M128 30L124 3", "#7a5228", 8) + leaf(125, 16, 44, 13, 200)
 
 
@@ -152,8 +154,8 @@ def melon():
             x0 = C + k * 30
             wobble = [(x0 + sign * (y - C) * 0.55 + (6 if i % 2 else -6), y)
                       for i, y in enumerate(range(0, 257, 32))]
-            net.append(f'<polyline points="{pts(wobble)}" fill="none" stroke="#f2fbe4" '
-                       f'stroke-width="3.5" stroke-linejoin="round"/>')
+            net.append(f'<polyline points="{pts(wobble)}" fill="none" stroke="#f4fbe6" '
+                       f'stroke-width="5" stroke-linejoin="round"/>')
     t = stem("M110 12L146 10", "#8a7a3a", 7) + stem("M128 11L128 26", "#8a7a3a", 7)
     return "".join(net), t
 
@@ -193,16 +195,16 @@ def golden():
 FRUITS = [
     (cherry, "#c8163c", "#730a22"),
     (strawberry, "#ff4436", "#a81c1c"),
-    (grape, "#8c4fc9", "#4e2380"),
-    (tangerine, "#ff9f1c", "#c2620a"),
-    (persimmon, "#ee5a24", "#a3300c"),
-    (apple, "#f0455e", "#9c1630"),
-    (pear, "#cfdc4a", "#87981a"),
-    (peach, "#ffbfa8", "#d9767a"),
-    (pineapple, "#f7b733", "#b06e14"),
-    (melon, "#c5e59a", "#6f9e4a"),
+    (grape, "#7440b4", "#3e1a6e"),
+    (tangerine, "#ffb22e", "#c9700e"),
+    (persimmon, "#e4561c", "#a3300c"),
+    (apple, "#b8243a", "#6e0a1c"),
+    (pear, "#a0b536", "#687a14"),
+    (peach, "#ffd2c2", "#df8a8a"),
+    (pineapple, "#ffcc4a", "#b87418"),
+    (melon, "#6c9a48", "#426e26"),
     (watermelon, "#44a24b", "#1c5522"),
-    (golden, "#ffcc2e", "#c07e08"),
+    (golden, "#f2b000", "#b06e00"),
 ]
 
 TEMPLATE = """<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">

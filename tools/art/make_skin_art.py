@@ -10,8 +10,8 @@
 Every body keeps the basic fruits' recipe (make_fruit_art.body: flat colour, darker rim, bottom
 shade, one highlight from the top left, detail fading towards the face). Ears, rays and the like go
 behind or above the body, outside the face box, so the shared faces read on every kind; markings a
-face sits on (muzzles, icing) stay pale and calm. Neighbouring kinds differ in shape or pattern, not
-only in colour. Jitter comes from seeded generators, so the output is the same on every run. Run
+face sits on (muzzles, icing) stay pale and calm. Neighbouring kinds differ in lightness and in shape or
+pattern, not only in hue, so colour-blind players tell them apart too. Jitter comes from seeded generators, so the output is the same on every run. Run
 from anywhere: python3 tools/art/make_skin_art.py
 """
 import math
@@ -270,8 +270,8 @@ def birthday_cake():
     layers = layer_bands([(84, "#ff7b8a"), (110, "#ffb84a"), (136, "#ffe45c"), (162, "#8ee07a"), (188, "#7cc8ff"),
                           (214, "#b89cff")])
     icing_edge = [(x, y + (14 if i % 4 == 1 else 0)) for i, (x, y) in enumerate(wavy_line(62, 3, 6, 0, -8, 264, 48))]
-    icing = (f'<polygon points="{pts([(-8, -8), (264, -8)] + icing_edge[::-1])}" fill="#fff2f6"/>'
-             f'<polyline points="{pts(icing_edge)}" fill="none" stroke="#e0a0b8" stroke-width="3"/>')
+    icing = (f'<polygon points="{pts([(-8, -8), (264, -8)] + icing_edge[::-1])}" fill="#6e3c22"/>'
+             f'<polyline points="{pts(icing_edge)}" fill="none" stroke="#3e1e0c" stroke-width="3"/>')
     candles = ""
     for x, h in ((96, 30), (128, 38), (160, 30)):
         candles += (f'<rect x="{x - 5}" y="{42 - h}" width="10" height="{h}" rx="3" fill="#8ad0ff" stroke="#3f86c0" stroke-width="2.5"/>'
@@ -281,13 +281,13 @@ def birthday_cake():
 
 DONUTS = [
     (glazed_ring, "#f9c65a", "#b4761a"),
-    (iced_ring("#ff8fbf", "#c24f86", sprinkled), "#ff8fbf", "#b8487a"),
+    (iced_ring("#e4609a", "#a8306a", sprinkled), "#e4609a", "#a0306a"),
     (macaron, "#a9e6c2", "#4e9a6e"),
     (cookie, "#cf8c50", "#84491c"),
     (berry_tart, "#7d62d6", "#3f2e92"),
     (cinnamon_roll, "#e8934a", "#9c521a"),
     (daifuku, "#fbf3ee", "#cba8ae"),
-    (iced_ring("#a8683e", "#6a3a1c", drizzled), "#ac6c42", "#5e3216"),
+    (iced_ring("#7a4426", "#4a2410", drizzled), "#7e4628", "#4a2410"),
     (lattice_pie, "#dc3448", "#8e1a28"),
     (cupcake, "#8fcdf5", "#3a7cb8"),
     (shortcake, "#fff3e6", "#d4a48a"),
@@ -340,7 +340,7 @@ def chick():
 def mouse():
     whiskers = "".join(f'<path d="M{x} {y}L{x + 34 * s} {y + dy}" stroke="#857270" stroke-width="3" stroke-linecap="round"/>'
                        for s, x in ((-1, 50), (1, 206)) for y, dy in ((160, -8), (170, 2)))
-    return round_ears(44, 46, 40, "#cbbfbc", "#ffb6c6", "#857270"), "", "", whiskers
+    return round_ears(44, 46, 40, "#a89a98", "#ffb6c6", "#6e5e5c"), "", "", whiskers
 
 
 def hamster():
@@ -372,15 +372,15 @@ def cat():
     sides = "".join(f'<path d="M{x0} {y}L{x1} {y + 4}" stroke="#6e7488" stroke-width="8" stroke-linecap="round"/>'
                     for x0, x1 in ((0, 34), (256, 222)) for y in (120, 146, 172))
     chin = muzzle("#fff4e4", 56, 34, 196)
-    return pointed_ears(-131, 160, 24, "#a3a9bd", "#ffc6cc", "#5e6478"), chin, stripes + sides, ""
+    return pointed_ears(-131, 160, 24, "#c8ccda", "#ffc6cc", "#767c90"), chin, stripes + sides, ""
 
 
 def frog():
     rng = random.Random(31)
-    spots = "".join(f'<path d="{blob(x, y, rng.uniform(8, 12), rng, 6, .3)}" fill="#5fae44" opacity=".8"/>'
+    spots = "".join(f'<path d="{blob(x, y, rng.uniform(8, 12), rng, 6, .3)}" fill="#2f7a24" opacity=".8"/>'
                     for x, y in [(40, 110), (30, 150), (222, 104), (228, 150), (70, 210), (186, 214), (128, 232)])
     belly = muzzle("#d8f2a8", 66, 40, 214)
-    bumps = "".join(f'<circle cx="{x}" cy="30" r="27" fill="#8ed46a" stroke="#4c9a34" stroke-width="6"/>'
+    bumps = "".join(f'<circle cx="{x}" cy="30" r="27" fill="#5eae46" stroke="#35782a" stroke-width="6"/>'
                     f'<circle cx="{x}" cy="30" r="16" fill="#b8ea94"/>'
                     f'<circle cx="{x - 6}" cy="24" r="5" fill="#fff" opacity=".7"/>' for x in (78, 178))
     return "", belly, spots, bumps
@@ -439,11 +439,11 @@ def tiger():
 
 ANIMALS = [
     (chick, "#ffd84a", "#d99a12"),
-    (mouse, "#cbbfbc", "#857270"),
+    (mouse, "#a89a98", "#6e5e5c"),
     (hamster, "#f0b26a", "#b06a24"),
     (rabbit, "#f6f0f3", "#c9aeb8"),
-    (cat, "#a3a9bd", "#5e6478"),
-    (frog, "#8ed46a", "#4c9a34"),
+    (cat, "#c8ccda", "#767c90"),
+    (frog, "#5eae46", "#35782a"),
     (pig, "#ffb4c2", "#d9708a"),
     (dog, "#e8b878", "#a8702e"),
     (panda, "#f8f8f6", "#8a8a94"),
@@ -499,8 +499,8 @@ def ice_moon():
 def venus():
     swirls = "".join(f'<polyline points="{pts(wavy_line(y, 10, 1.5, p))}" fill="none" stroke="{c}" stroke-width="{w}" '
                      f'stroke-linecap="round" opacity=".85"/>'
-                     for y, p, c, w in ((40, 0, "#fff0b8", 16), (82, 2, "#e6b440", 10), (130, 1, "#fff0b8", 14),
-                                        (176, 3, "#e6b440", 12), (216, 0.5, "#fff0b8", 16)))
+                     for y, p, c, w in ((40, 0, "#ffe08a", 16), (82, 2, "#b07818", 10), (130, 1, "#ffe08a", 14),
+                                        (176, 3, "#b07818", 12), (216, 0.5, "#ffe08a", 16)))
     return "", "", swirls, ""
 
 
@@ -584,16 +584,16 @@ PLANETS = [
     (moon, "#cfd0d8", "#8a8c9c"),
     (mars, "#e26a3c", "#9e3516"),
     (ice_moon, "#e6eef6", "#8aa4c0"),
-    (venus, "#f6d77a", "#c2961e"),
-    (earth, "#4a9be8", "#1f5ea8"),
-    (candy_planet, "#b48ee8", "#6e4aa8"),
-    (storm_world, "#6fd8c8", "#2e9486"),
+    (venus, "#d49a2a", "#946410"),
+    (earth, "#2a70c8", "#123e80"),
+    (candy_planet, "#4a2a80", "#2a1450"),
+    (storm_world, "#3aa898", "#1e6e62"),
     (banded([(22, 44, "#c98a56"), (70, 88, "#f6e0c0"), (112, 126, "#c98a56"), (160, 184, "#d89a62"), (208, 222, "#f6e0c0")],
-            (186, 196, 26, 14, "#d0503a")), "#eab98a", "#a86a3a"),
+            (186, 196, 26, 14, "#d0503a")), "#f4d2ae", "#a86a3a"),
     (gas_streaks, "#4d6fe0", "#24389a"),
-    (stripe_planet, "#f7a3c8", "#c0467e"),
+    (stripe_planet, "#e2709f", "#a0325e"),
     (ringed_giant, "#f2d59a", "#b08a40"),
-    (sun, "#ffcf3a", "#f08a12"),
+    (sun, "#ff9a1a", "#d2620a"),
 ]
 
 
