@@ -65,7 +65,6 @@ bool ParseInsets(std::string_view text, std::array<float, 4>& insets) {
     return true;
 }
 
-/// A tap the screen cannot feel is a mistyped one: refused rather than silently lost.
 /// A display name of 1 to `kLongestPlayerName` characters (UTF-8, so any script), none of them a
 /// control character, which a leaderboard row or a log line would show as garbage.
 bool IsPlayerName(std::string_view text) {
@@ -80,6 +79,7 @@ bool IsPlayerName(std::string_view text) {
     return characters >= 1 && characters <= kLongestPlayerName;
 }
 
+/// A tap the screen cannot feel is a mistyped one: refused rather than silently lost.
 bool TapsOnScreen(const RunOptions& options) {
     return std::ranges::all_of(options.taps, [&](const RunOptions::Tap& tap) { return tap.x < options.width && tap.y < options.height; });
 }
