@@ -38,6 +38,9 @@ std::uint64_t FreshSeed() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A reader of the standard output that went away (`orchard | head -c 1`) makes the summary's
+    // write fail with its reason, which the run reports, instead of ending the run by a signal.
+    std::signal(SIGPIPE, SIG_IGN);
     const orchard::ParsedRunOptions parsed = orchard::ParseRunOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
         std::fprintf(stderr, "orchard: %s\n%s", parsed.error.c_str(), orchard::RunOptionsUsage().c_str());
