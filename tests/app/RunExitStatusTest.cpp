@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -154,6 +153,9 @@ TEST(RunExitStatus, FilesThatCannotBeWrittenFailTheRunWithOneLine) {
     }
 }
 
+// A folder the run may not write into fails each output the same way, with the system's reason:
+// the sound as it opens, the pictures' folder before the run, a picture at the game over and the
+// screenshot at the end.
 TEST(RunExitStatus, FilesIntoAReadOnlyFolderFailTheRunWithOneLine) {
     const std::vector<UnwritableCase> cases{
         {"--screenshot", "locked/shot.png", {"--seconds", "0"}, {}},
