@@ -69,7 +69,7 @@ void AdManager::Start() {
     units_ = setup_.setting->AdUnits(kPlatform);
     bidderUnits_ = setup_.setting->BidderAdUnits(kPlatform);
     BidderInit();
-#ifdef ORCHARD_DEVELOPMENT
+#if ORCHARD_DEVELOPMENT
     mediation_->SetVerboseLogging(true);
 #endif
     mediation_->OnSdkInitialized().AddListener<&AdManager::OnSdkInitialized>(this);
@@ -149,7 +149,7 @@ void AdManager::OnApplicationPause(bool paused) {
 bool AdManager::FreeAds() const { return setup_.cloudData != nullptr && setup_.cloudData->FreeAds; }
 
 void AdManager::ShowMediationDebugger() {
-#ifdef ORCHARD_DEVELOPMENT
+#if ORCHARD_DEVELOPMENT
     mediation_->ShowMediationDebugger();
 #endif
 }

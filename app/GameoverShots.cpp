@@ -21,18 +21,19 @@ void GameoverShots::Update() {
     }
     const double now = engine::GetTime().UnscaledTime();
     if (openedAt_ < 0.0) openedAt_ = now;
-    if (takenThisOpening_ || now - openedAt_ < kSettleSeconds) return;
+    if (!allWritten_ || takenThisOpening_ || now - openedAt_ < kSettleSeconds) return;
     takenThisOpening_ = true;
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    if (error) {
-        engine::Log::Error("Cannot create the folder {0} for game-over pictures: {1}", folder_.string(), error.message());
-        allWritten_ = false;
-        return;
-    }
     ++taken_;
     const std::string name = engine::Format(taken_ < 10 ? "gameover_0{0}" : "gameover_{0}", taken_) + ".png";
-    allWritten_ = engine::GetGraphics().SaveFrame(folder_ / name) && allWritten_;
+    allWritten_ = engine::GetGraphics().SaveFrame(folder_ / name);
+}
+
+bool GameoverShots::MakeFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) return true;
+    engine::Log::Error("Cannot write {0}: {1}", folder.string(), error.message());
+    return false;
 }
 
 }  // namespace orchard

@@ -65,7 +65,6 @@ bool ParseInsets(std::string_view text, std::array<float, 4>& insets) {
     return true;
 }
 
-/// A tap the screen cannot feel is a mistyped one: refused rather than silently lost.
 /// A display name of 1 to `kLongestPlayerName` characters (UTF-8, so any script), none of them a
 /// control character, which a leaderboard row or a log line would show as garbage.
 bool IsPlayerName(std::string_view text) {
@@ -80,8 +79,14 @@ bool IsPlayerName(std::string_view text) {
     return characters >= 1 && characters <= kLongestPlayerName;
 }
 
+/// A tap the screen cannot feel is a mistyped one: refused rather than silently lost.
 bool TapsOnScreen(const RunOptions& options) {
     return std::ranges::all_of(options.taps, [&](const RunOptions::Tap& tap) { return tap.x < options.width && tap.y < options.height; });
+}
+
+/// A tap due when the run has ended would be lost as silently as one off the screen.
+bool TapsWithinTheRun(const RunOptions& options) {
+    return !options.seconds || std::ranges::all_of(options.taps, [&](const RunOptions::Tap& tap) { return tap.at < *options.seconds; });
 }
 
 /// "English, Korean, ..., Polish": what `--language` takes.
@@ -115,7 +120,8 @@ std::string RunOptionsUsage() {
            "  --data-dir DIR     folder of the key-value store and local service data\n"
            "  --screenshot FILE  write the last frame as PNG at exit\n"
            "  --audio-out FILE   write the run's mixed sound as WAV\n"
-           "  --tap X,Y@S        tap screen pixel X,Y (from the top-left) after S seconds of the run, S as for --seconds; repeatable\n"
+           "  --tap X,Y@S        tap screen pixel X,Y (from the top-left) after S seconds of the run, S as for --seconds and\n"
+           "                     below the run's length; repeatable\n"
            "  --safe-area L,T,R,B  unsafe margins in pixels, as a notch or rounded corners make\n"
            "  --scene NAME       start in the scene NAME (Splash, Title or InGame) instead of the splash screen\n"
            "  --language NAME    show the language NAME in this run, keeping the stored choice; one of\n"
@@ -214,6 +220,7 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
     }
     if (!TapsOnScreen(options)) return {std::nullopt, "--tap needs a pixel on the screen, X below its width and Y below its height"};
     if (options.headless && !options.seconds) options.seconds = kDefaultHeadlessSeconds;
+    if (!TapsWithinTheRun(options)) return {std::nullopt, "--tap needs S below the run's --seconds (10 in a headless run that gives none)"};
     options.dataFolder = dataFolder.value_or(DefaultDataFolder());
     return {options, {}};
 }

@@ -13,6 +13,7 @@
 #include "app/RunOptions.h"
 #include "app/RunSummary.h"
 #include "app/ScriptedTaps.h"
+#include "app/StandardOutput.h"
 #include "app/autoplay/Autoplayer.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
@@ -37,16 +38,16 @@ std::uint64_t FreshSeed() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A reader of the standard output that went away (`orchard | head -c 1`) makes the summary's
+    // write fail with its reason, which the run reports, instead of ending the run by a signal.
+    std::signal(SIGPIPE, SIG_IGN);
     const orchard::ParsedRunOptions parsed = orchard::ParseRunOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
         std::fprintf(stderr, "orchard: %s\n%s", parsed.error.c_str(), orchard::RunOptionsUsage().c_str());
         return 2;
     }
     const orchard::RunOptions& run = *parsed.options;
-    if (run.showHelp) {
-        std::fputs(orchard::RunOptionsUsage().c_str(), stdout);
-        return 0;
-    }
+    if (run.showHelp) return orchard::WriteStandardOutput(orchard::RunOptionsUsage()) ? 0 : 1;
 
     engine::EngineOptions options;
     options.headless = run.headless;
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     if (!engine.Ok()) return 1;
     // A sound file that cannot even be opened would make the whole run for nothing.
     if (!engine.GetAudio().OutputFileOk()) return 1;
+    if (run.gameoverShots && !orchard::GameoverShots::MakeFolder(*run.gameoverShots)) return 1;
 
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
@@ -107,12 +109,13 @@ int main(int argc, char** argv) {
     orchard::RefreshLeaderboardAfterPlay(engine);
     engine.NotifyQuit();
 
-    // A run asked for files fails when any of them is not whole (each said why in an error line).
-    bool filesWritten = engine.GetAudio().CloseOutputFile() && (gameoverShots == nullptr || gameoverShots->AllWritten());
+    // A run asked for files fails when any of them is not whole (each said why in an error line),
+    // and so does one whose summary cannot be printed.
+    bool outputsWritten = engine.GetAudio().CloseOutputFile() && (gameoverShots == nullptr || gameoverShots->AllWritten());
     if (run.screenshot) {
         // Drawn again from the final state: a shown window's frame cannot be read back.
         engine.DrawFrame();
-        filesWritten = engine.GetGraphics().SaveFrame(*run.screenshot) && filesWritten;
+        outputsWritten = engine.GetGraphics().SaveFrame(*run.screenshot) && outputsWritten;
     }
 
     orchard::RunSummary summary;
@@ -121,8 +124,8 @@ int main(int argc, char** argv) {
     summary.Set("seconds", std::round(seconds * 1e6) / 1e6);
     orchard::AddPlayFigures(summary);
     orchard::AddOnlineFigures(summary, data.cloudData);
-    std::printf("%s\n", summary.Line().c_str());
+    outputsWritten = orchard::WriteStandardOutput(summary.Line() + "\n") && outputsWritten;
     // The scenes refer to the designer data, which goes first; the engine outlives both.
     engine.GetScenes().DestroyAll();
-    return filesWritten ? 0 : 1;
+    return outputsWritten ? 0 : 1;
 }

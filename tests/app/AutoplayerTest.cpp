@@ -40,6 +40,9 @@ nlohmann::json PlayedGame(ScreenSize size, double seconds = kPlaySeconds, bool d
     orchard::RegisterInGameScene(harness.Scenes(), data);
     harness.Scenes().LoadScene(orchard::kInGameSceneName);
     harness.Spawn<orchard::Autoplayer>("Autoplayer", kPlayerSeed);
+    if (!gameoverShots.empty()) {
+        EXPECT_TRUE(orchard::GameoverShots::MakeFolder(gameoverShots));
+    }
     const orchard::GameoverShots* shots = gameoverShots.empty() ? nullptr : &harness.Spawn<orchard::GameoverShots>("GameoverShots", gameoverShots);
     harness.StepSeconds(seconds);
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/app/GameRun.h"
+
 namespace {
 
 /// The game binary's bytes; the type name of every class with virtual functions is among them
@@ -19,14 +21,9 @@ std::string GameBinary() {
 // However a release build is configured, the shipped program has no way into the debug tools:
 // their code is not in it at all. A development build shows the search finds them.
 TEST(DebugToolsInBinary, OnlyADevelopmentBuildCarriesThem) {
-#if ORCHARD_DEVELOPMENT
-    const bool carried = true;
-#else
-    const bool carried = false;
-#endif
     const std::string binary = GameBinary();
     for (const char* type : {"N7orchard10PopupDebugE", "N7orchard10LogManagerE", "N7orchard13LogScrollViewE", "N7orchard19CloudDataScrollViewE"}) {
-        EXPECT_EQ(binary.find(type) != std::string::npos, carried) << type;
+        EXPECT_EQ(binary.find(type) != std::string::npos, orchard::testing::kDevelopmentBuild) << type;
     }
 }
 
