@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Format.h"
+
 namespace orchard::testing {
 
 namespace {
@@ -74,7 +76,7 @@ std::string TitleOf(Display* connection, Window window) {
 
 VirtualScreen::VirtualScreen(int width, int height, const std::filesystem::path& folder)
     : server_("Xvfb", ServerArguments(width, height), folder / "xvfb_display.txt", folder / "xvfb.log") {
-    displayName_ = ":" + AwaitDisplayNumber(server_, folder / "xvfb_display.txt", folder / "xvfb.log");
+    displayName_ = engine::Format(":{0}", AwaitDisplayNumber(server_, folder / "xvfb_display.txt", folder / "xvfb.log"));
     XSetErrorHandler(KeepGoingOnError);
     connection_ = XOpenDisplay(displayName_.c_str());
     if (connection_ == nullptr) throw std::runtime_error("cannot reach the X server at " + displayName_);
