@@ -108,6 +108,7 @@ void Fruit::ApplyScale() {
     const float scale = ComputeScale();
     GetTransform().SetLocalScale({scale, scale, 0.0f});
     parts_.collider->SetRadius(1.0f);
+    parts_.rigid->SetAngularDamping(parts_.rollingResistance / scale);
 }
 
 void Fruit::OnScreenSizeChanged(engine::Vector2) { ApplyScale(); }

@@ -51,6 +51,9 @@ public:
         /// The colour effects of the fruit's pictures.
         std::vector<FruitShader*> fruitShaders;
         GameEventVector2* screenSizeChangedEvent = nullptr;
+        /// The body's spin damping times its world radius (`GameTuning::fruitRollingResistance`),
+        /// so a small fruit stops rolling as soon, in its own widths, as a large one.
+        float rollingResistance = 0.0f;
     };
 
     Fruit(FruitKind kind, Parts parts);

@@ -53,6 +53,7 @@ engine::Prefab FruitPrefab(FruitKind kind, const GameTuning& tuning, GameEventVe
                     parts.fruitShaders.push_back(picture->GetObject().GetComponent<FruitShader>());
                 }
                 parts.screenSizeChangedEvent = screenSizeChanged;
+                parts.rollingResistance = materials.fruitRollingResistance;
                 object.AddComponent<Fruit>(kind, parts);
                 return &object;
             }};
