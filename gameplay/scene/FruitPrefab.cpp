@@ -19,6 +19,7 @@ namespace {
 // fruit's pictures always draw together.
 constexpr float kFaceDepth = -0.0002f;
 constexpr float kGlassesDepth = -0.0004f;
+constexpr float kSweatDepth = -0.0006f;
 
 engine::SpriteRenderer& AddPicture(engine::Transform& fruit, const char* name, float depth, int order) {
     engine::Object& child = engine::GetScenes().CreateObject(name, &fruit);
@@ -48,8 +49,9 @@ engine::Prefab FruitPrefab(FruitKind kind, const GameTuning& tuning, GameEventVe
                 engine::Transform& body = parts.body->GetTransform();
                 parts.face = &AddPicture(body, "face", kFaceDepth, kFruitOrder);
                 parts.glasses = &AddPicture(body, "glasses", kGlassesDepth, kFruitOrder);
-                parts.glasses->GetObject().SetActive(false);
-                for (engine::SpriteRenderer* picture : {parts.body, parts.face, parts.glasses}) {
+                parts.sweat = &AddPicture(body, "sweat", kSweatDepth, kFruitOrder);
+                for (engine::SpriteRenderer* overlay : {parts.glasses, parts.sweat}) overlay->GetObject().SetActive(false);
+                for (engine::SpriteRenderer* picture : {parts.body, parts.face, parts.glasses, parts.sweat}) {
                     parts.fruitShaders.push_back(picture->GetObject().GetComponent<FruitShader>());
                 }
                 parts.screenSizeChangedEvent = screenSizeChanged;
