@@ -53,6 +53,8 @@ bool Fruit::IsFallingFruit(const Fruit* fruit) {
     return game && game->FallingFruit() != nullptr && game->FallingFruit() == fruit;
 }
 
+void Fruit::Awake() { blinkPhase_.SetSeed(static_cast<std::uint64_t>(InstanceId())); }
+
 void Fruit::OnEnable() {
     if (data_ == nullptr) {
         if (const FruitSettings* catalogue = Catalogue()) data_ = &catalogue->DataOf(kind_);
@@ -69,7 +71,10 @@ void Fruit::OnEnable() {
     // A fruit from the pool would otherwise keep the face it had when it went back, such as the
     // frightened face of a game that ended; every fruit starts at rest.
     currentState_ = FruitState::Idle;
-    idleTick_ = idleTick2_ = overlineTick_ = collisionTick_ = 0.0f;
+    idleTick2_ = overlineTick_ = collisionTick_ = 0.0f;
+    // A fruit joins the box at any point of the wait before a blink, so a box of fruits blinks
+    // one here, one there, and a new fruit may blink soon after it lands.
+    idleTick_ = blinkPhase_.Range(0.0f, kIdleDelay);
     isEyesClosed_ = false;
     if (const FruitSettings* catalogue = Catalogue(); catalogue && catalogue->CurrentSkin()) {
         ApplySkin(catalogue->CurrentSkin()->Value());
@@ -79,7 +84,7 @@ void Fruit::OnEnable() {
     }
     combineFlag_ = false;
     if (parts_.screenSizeChangedEvent) parts_.screenSizeChangedEvent->AddListener<&Fruit::OnScreenSizeChanged>(this);
-    deadlineFlag_ = false;
+    SetDeadlineFlag(false);
     parts_.body->SetColor(engine::Color::White());
     parts_.body->GetTransform().SetLocalScale({1.0f, 1.0f, 0.0f});
     DoScaleEffect();
@@ -101,13 +106,16 @@ void Fruit::OnDisable() {
     // no longer equipped leave memory. It takes the equipped skin's again when enabled.
     parts_.body->SetSprite(nullptr);
     parts_.face->SetSprite(nullptr);
-    if (parts_.glasses) parts_.glasses->SetSprite(nullptr);
+    for (engine::SpriteRenderer* overlay : {parts_.glasses, parts_.sweat}) {
+        if (overlay) overlay->SetSprite(nullptr);
+    }
 }
 
 void Fruit::ApplyScale() {
     const float scale = ComputeScale();
     GetTransform().SetLocalScale({scale, scale, 0.0f});
     parts_.collider->SetRadius(1.0f);
+    parts_.rigid->SetAngularDamping(parts_.rollingResistance / scale);
 }
 
 void Fruit::OnScreenSizeChanged(engine::Vector2) { ApplyScale(); }
@@ -125,6 +133,7 @@ void Fruit::ApplySkin(std::int32_t skin) {
         parts_.glasses->SetSprite(pictures ? pictures->Glasses : nullptr);
         parts_.glasses->GetObject().SetActive(skin == kGlassesSkin);
     }
+    if (parts_.sweat) parts_.sweat->SetSprite(pictures ? pictures->Sweat : nullptr);
     UpdateShader();
 }
 
@@ -147,6 +156,19 @@ void Fruit::ShowFaceOfState() {
 
 void Fruit::ShowFace(const std::shared_ptr<const engine::Sprite>& picture) { parts_.face->SetSprite(picture); }
 
+void Fruit::SetDeadlineFlag(bool flag) {
+    deadlineFlag_ = flag;
+    ShowSweatIfInDanger();
+}
+
+void Fruit::ShowSweatIfInDanger() {
+    if (parts_.sweat == nullptr) return;
+    // The worry is drawn for the face of the falling, held and ended fruit, which it turns from
+    // curious to frightened; over the bumped face its brows would clash with that face's own.
+    const bool overCuriousFace = currentState_ == FruitState::Deadline || currentState_ == FruitState::Died;
+    parts_.sweat->GetObject().SetActive(deadlineFlag_ && overCuriousFace);
+}
+
 void Fruit::SetState(FruitState state) {
     currentState_ = state;
     const FruitSkinData* pictures = EquippedSkin();
@@ -167,6 +189,7 @@ void Fruit::SetState(FruitState state) {
             if (pictures) ShowFace(pictures->Animation04);
             break;
     }
+    ShowSweatIfInDanger();
 }
 
 void Fruit::DelayMerge() {

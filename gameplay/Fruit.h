@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/InstanceRegistry.h"
+#include "engine/core/Random.h"
 #include "gameplay/FruitKind.h"
 #include "gameplay/FruitSettings.h"
 #include "gameplay/FruitState.h"
@@ -48,9 +49,14 @@ public:
         engine::SpriteRenderer* face = nullptr;
         /// Shown only while the glasses skin is equipped.
         engine::SpriteRenderer* glasses = nullptr;
+        /// Worry over the face, shown only while the fruit sits over the deadline.
+        engine::SpriteRenderer* sweat = nullptr;
         /// The colour effects of the fruit's pictures.
         std::vector<FruitShader*> fruitShaders;
         GameEventVector2* screenSizeChangedEvent = nullptr;
+        /// The body's spin damping times its world radius (`GameTuning::fruitRollingResistance`),
+        /// so a small fruit stops rolling as soon, in its own widths, as a large one.
+        float rollingResistance = 0.0f;
     };
 
     Fruit(FruitKind kind, Parts parts);
@@ -81,7 +87,9 @@ public:
     void SetNoMergeFlag(bool flag) { noMergeFlag_ = flag; }
     [[nodiscard]] bool CombineFlag() const { return combineFlag_; }
     [[nodiscard]] bool DeadlineFlag() const { return deadlineFlag_; }
-    void SetDeadlineFlag(bool flag) { deadlineFlag_ = flag; }
+    /// Set while the fruit has sat over the deadline for a while; it then wears the sweat over
+    /// its face.
+    void SetDeadlineFlag(bool flag);
     [[nodiscard]] FruitState State() const { return currentState_; }
     /// Stores the state and shows its face, restarting the state's timer where it has one.
     void SetState(FruitState state);
@@ -110,6 +118,7 @@ public:
     void FadeIn(std::function<void()> callback);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
@@ -126,6 +135,8 @@ private:
     void OnScreenSizeChanged(engine::Vector2 size);
     void ShowFaceOfState();
     void ShowFace(const std::shared_ptr<const engine::Sprite>& picture);
+    /// The sweat shows on the face of a fruit in danger, and on no other face.
+    void ShowSweatIfInDanger();
     [[nodiscard]] const FruitSkinData* EquippedSkin() const;
     /// The registered fruit behind a contact, or nullptr when the other body is not a fruit.
     [[nodiscard]] static Fruit* FruitOf(const engine::Collision& collision);
@@ -162,6 +173,9 @@ private:
     bool deadlineFlag_ = false;
     bool toRed_ = true;
     bool isEyesClosed_ = false;
+    /// Where in the wait before a blink each fruit starts, so fruits do not blink together;
+    /// seeded per fruit, so the deal of the game's own random numbers stays the same.
+    engine::Random blinkPhase_;
     float degenDuration_ = 0.0f;
     float interruptSecond_ = 0.0f;
     std::function<void(Fruit&)> degenCallback_;

@@ -119,21 +119,25 @@ void FruitSettings::LoadSkin(int skin) {
     // The new pictures load before the old ones go, so pictures both skins share stay loaded;
     // they are decoded together first, which spreads the work over the machine's cores.
     std::vector<std::filesystem::path> pictures;
+    const std::string* overlays[] = {&files.glasses, &sweatFiles_};
     for (std::size_t kind = 0; kind < data_.size(); ++kind) {
         pictures.emplace_back(PictureOf(files.body, static_cast<int>(kind)));
         for (const std::string& face : files.faces) pictures.emplace_back(PictureOf(face, static_cast<int>(kind)));
-        if (!files.glasses.empty()) pictures.emplace_back(PictureOf(files.glasses, static_cast<int>(kind)));
+        for (const std::string* overlay : overlays) {
+            if (!overlay->empty()) pictures.emplace_back(PictureOf(*overlay, static_cast<int>(kind)));
+        }
     }
     const auto decoded = engine::LoadTextureAssets(pictures);
     std::vector<FruitSkinData> looks;
     looks.reserve(data_.size());
     for (std::size_t kind = 0; kind < data_.size(); ++kind) {
         const int index = static_cast<int>(kind);
-        // Glasses are cut to the face box like the faces, so they sit where the art puts them.
+        // Glasses and sweat are cut to the face box like the faces, so they sit where the art puts them.
         const auto overFace = [&](const std::string& pattern) { return LoadPicture(PictureOf(pattern, index), faceWidth, facePivot); };
         const auto face = [&](std::size_t which) { return overFace(files.faces[which]); };
-        const auto glasses = files.glasses.empty() ? nullptr : overFace(files.glasses);
-        looks.push_back({LoadPicture(PictureOf(files.body, index), kPictureSpan, {0.5f, 0.5f}), face(0), face(1), face(2), face(3), glasses});
+        const auto overlay = [&](const std::string& pattern) { return pattern.empty() ? nullptr : overFace(pattern); };
+        looks.push_back({LoadPicture(PictureOf(files.body, index), kPictureSpan, {0.5f, 0.5f}), face(0), face(1), face(2), face(3),
+                         overlay(files.glasses), overlay(sweatFiles_)});
     }
     looks_ = std::move(looks);
     loadedSkin_ = skin;
@@ -152,6 +156,7 @@ bool FruitSettings::Load(const nlohmann::json& root, std::string_view source, co
 bool FruitSettings::LoadChecked(const nlohmann::json& root, std::string_view source, const VariableRegistry& variables) {
     data_.clear();
     skinFiles_.clear();
+    sweatFiles_.clear();
     looks_.clear();
     loadedSkin_ = -1;
     const auto kinds = root.find("kinds");
@@ -162,6 +167,7 @@ bool FruitSettings::LoadChecked(const nlohmann::json& root, std::string_view sou
     }
     currentSkin_ = variables.Get<VariableInt>(root.value("equippedSkinVariable", std::string("FruitSkin")));
     faceArea_ = ReadFaceArea(root, source);
+    sweatFiles_ = root.value("sweat", std::string());
 
     hasSkins_.clear();
     for (const nlohmann::json& skin : *skins) {

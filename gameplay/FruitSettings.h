@@ -32,6 +32,9 @@ struct FruitSkinData {
     std::shared_ptr<const engine::Sprite> Animation04;
     /// Drawn over the face, where it sits; null in a skin without one.
     std::shared_ptr<const engine::Sprite> Glasses;
+    /// Worried brows and a drop of sweat, laid over the face while the fruit sits over the
+    /// deadline; the same drawing in every skin, null when the catalogue names none.
+    std::shared_ptr<const engine::Sprite> Sweat;
 };
 
 /// One fruit kind.
@@ -93,6 +96,8 @@ private:
     std::vector<VariableBool*> hasSkins_;
     std::vector<FruitData> data_;
     std::vector<SkinFiles> skinFiles_;
+    /// The sweat's file pattern, shared by the skins; empty when there is none.
+    std::string sweatFiles_;
     /// Per kind, the pictures of `loadedSkin_`.
     std::vector<FruitSkinData> looks_;
     int loadedSkin_ = -1;

@@ -25,6 +25,8 @@ constexpr TunedNumber<float> kFloats[] = {
     {{"fruitFriction", 0.0, 1.0}, &GameTuning::fruitFriction},
     {{"fruitBounciness", 0.0, 1.0}, &GameTuning::fruitBounciness},
     {{"fruitDensity", 0.01, 100.0}, &GameTuning::fruitDensity},
+    // Past this even the smallest fruit stops turning almost at once and slides instead of rolling.
+    {{"fruitRollingResistance", 0.0, 10.0}, &GameTuning::fruitRollingResistance},
     {{"viewTop", -100.0, 100.0}, &GameTuning::viewTop},
     {{"viewBottom", -100.0, 100.0}, &GameTuning::viewBottom},
     {{"viewWidth", 1.0, 200.0}, &GameTuning::viewWidth},

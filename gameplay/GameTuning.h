@@ -15,6 +15,9 @@ struct GameTuning {
     float fruitFriction = 0.3f;
     float fruitBounciness = 0.05f;
     float fruitDensity = 1.0f;
+    /// A fruit's spin damping (per second) is this over its world radius: a circle has no rolling
+    /// resistance of its own, so without it a nudged fruit rolls across the whole floor.
+    float fruitRollingResistance = 0.0f;
     int firstNextFruit = 0;
     int poolInitialCount = 1;
 

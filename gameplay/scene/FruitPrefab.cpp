@@ -20,6 +20,7 @@ namespace {
 // fruit's pictures always draw together.
 constexpr float kFaceDepth = -0.0002f;
 constexpr float kGlassesDepth = -0.0004f;
+constexpr float kSweatDepth = -0.0006f;
 // What the body shows as it pops in (its own straight growth and the spring above it together):
 // a fifth of its size, past it by a tenth at 0.15 s, settled at 0.24 s.
 constexpr float kPopSeconds = 0.24f;
@@ -59,11 +60,13 @@ engine::Prefab FruitPrefab(FruitKind kind, const GameTuning& tuning, GameEventVe
                 engine::Transform& body = parts.body->GetTransform();
                 parts.face = &AddPicture(body, "face", kFaceDepth, kFruitOrder);
                 parts.glasses = &AddPicture(body, "glasses", kGlassesDepth, kFruitOrder);
-                parts.glasses->GetObject().SetActive(false);
-                for (engine::SpriteRenderer* picture : {parts.body, parts.face, parts.glasses}) {
+                parts.sweat = &AddPicture(body, "sweat", kSweatDepth, kFruitOrder);
+                for (engine::SpriteRenderer* overlay : {parts.glasses, parts.sweat}) overlay->GetObject().SetActive(false);
+                for (engine::SpriteRenderer* picture : {parts.body, parts.face, parts.glasses, parts.sweat}) {
                     parts.fruitShaders.push_back(picture->GetObject().GetComponent<FruitShader>());
                 }
                 parts.screenSizeChangedEvent = screenSizeChanged;
+                parts.rollingResistance = materials.fruitRollingResistance;
                 object.AddComponent<Fruit>(kind, parts);
                 return &object;
             }};

@@ -23,6 +23,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/ObjectPool.h"
 #include "gameplay/WarningLine.h"
+#include "gameplay/scene/CatBuilder.h"
 #include "gameplay/scene/Celebrations.h"
 #include "gameplay/scene/CoinsBuilder.h"
 #include "gameplay/scene/FruitPrefab.h"
@@ -44,7 +45,6 @@ constexpr float kBackgroundHeight = 16.0f;
 constexpr float kBoxPixelsPerUnit = 64.0f;
 constexpr float kLinePixelsPerUnit = 128.0f;
 constexpr float kAimDotsPixelsPerUnit = 72.0f;  // dots a finger's width apart on a phone
-constexpr float kCatPixelsPerUnit = 256.0f;
 constexpr int kAimLineSegments = 48;
 constexpr float kFlashPixelsPerUnit = 16.0f;
 // How far the letterbox bars stay clear of the drop line and of the box's floor. The top bar stops
@@ -189,11 +189,7 @@ void BuildInGame(DesignerData& data) {
     warningObject.AddComponent<WarningLine>(deadlineRenderer);
 
     engine::Object& cat = Marker("Cat", box, {0.0f, tuning.dropY});
-    engine::Object& catPicture = scenes.CreateObject("CatPicture", &cat.GetTransform());
-    catPicture.GetTransform().SetLocalPosition({0.0f, tuning.catY - tuning.dropY, -1.0f});
-    const auto catSprite = engine::LoadSpriteAsset("game/cat.png", kCatPixelsPerUnit);
-    catPicture.GetTransform().SetLocalScale({tuning.catSize, tuning.catSize, 1.0f});
-    Picture(catPicture, catSprite, kCatOrder);
+    BuildCatPicture(cat, tuning);
     engine::Object& aimLine = scenes.CreateObject("AimLine", &cat.GetTransform());
     auto& line = aimLine.AddComponent<DottedLine>(engine::LoadSpriteAsset("game/aim_line.png", kAimDotsPixelsPerUnit), kAimLineSegments, kAimLineOrder);
 

@@ -71,7 +71,7 @@ TEST(OnlineSummary, SaysTheAccountsBestAndItsPlaceOnTheBoardAfterTheLastRefresh)
 TEST(OnlineSummary, InstallsPlayingAtOnceEachKeepTheirBestOnTheSharedBoard) {
     const orchard::testing::TemporaryFolder scratch;
     const std::filesystem::path services = scratch.Path() / "services";
-    const std::array<const char*, 3> seeds{"3", "5", "8"};
+    const std::array<const char*, 3> seeds{"3", "5", "4"};
     std::array<orchard::testing::ChildProcess, 3> runs;
     std::vector<std::thread> players;
     for (std::size_t i = 0; i < seeds.size(); ++i) {

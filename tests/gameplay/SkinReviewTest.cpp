@@ -19,8 +19,15 @@ using orchard::FruitState;
 constexpr int kCell = 120;
 constexpr int kWidth = kCell * orchard::kFruitKindCount;
 constexpr int kHeight = 2560;
-// A row per face that play shows for a while: resting, hit by the falling fruit, frightened.
-constexpr std::array kFaces{FruitState::Idle, FruitState::Collision, FruitState::Died};
+/// A face that play shows for a while, and whether the fruit sits over the deadline with it.
+struct FaceRow {
+    FruitState state;
+    bool overDeadline;
+};
+// A row each: resting, hit by the falling fruit, curious (held, falling, or the game over), and
+// frightened over the deadline.
+constexpr std::array kFaces{FaceRow{FruitState::Idle, false}, FaceRow{FruitState::Collision, false}, FaceRow{FruitState::Died, false},
+                            FaceRow{FruitState::Deadline, true}};
 // Far to the side of the box, where the camera sees nothing but its background.
 constexpr float kStageX = 200.0f;
 
@@ -76,7 +83,11 @@ TEST_F(SkinReview, WritesEveryKindOfEverySkinForReview) {
     const engine::Rect shot{0.0f, RowY(kFaces.size() - 1) - kCell * 0.5f, static_cast<float>(kWidth), static_cast<float>(kCell * kFaces.size())};
     for (int skin = 0; skin < Game().GetFruitSettings().SkinCount(); ++skin) {
         Equip(skin);
-        for (std::size_t i = 0; i < grid.size(); ++i) grid[i]->SetState(kFaces[i / orchard::kFruitKindCount]);
+        for (std::size_t i = 0; i < grid.size(); ++i) {
+            const FaceRow& face = kFaces[i / orchard::kFruitKindCount];
+            grid[i]->SetState(face.state);
+            grid[i]->SetDeadlineFlag(face.overDeadline);
+        }
         harness.StepFrames(1);
         const std::string sheet = "skin_" + std::to_string(skin) + "_kinds.png";
         ASSERT_TRUE(engine::GetGraphics().SaveFrame(sheet, shot)) << "skin " << skin;
