@@ -73,7 +73,7 @@ private:
 };
 
 /// Long enough for the built-in player of this seed to lose a game and see the game-over popup.
-const std::vector<std::string> kPlayToAGameOver{"--autoplay", "--seed", "3", "--seconds", "170"};
+const std::vector<std::string> kPlayToAGameOver{"--autoplay", "--seed", "1", "--seconds", "170"};
 
 // Every number the runner takes is refused when it is not finite or out of its range, before
 // anything starts.
