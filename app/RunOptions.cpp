@@ -152,6 +152,7 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--size") {
             const auto text = value();
             if (!text || !ParseSize(*text, options.width, options.height)) return {std::nullopt, "--size needs WxH, such as 540x960"};
+            options.sizeGiven = true;
         } else if (name == "--seconds") {
             const auto text = value();
             options.seconds = text ? ParseSeconds(*text) : std::nullopt;

@@ -34,6 +34,7 @@
 #include "gameplay/scene/ViewFraming.h"
 #include "layout/SafeArea.h"
 #include "layout/ScreenSizeReporter.h"
+#include "layout/SideScenery.h"
 #include "ui/scene/OverlayBuilder.h"
 
 namespace orchard {
@@ -188,6 +189,7 @@ void BuildInGame(DesignerData& data) {
     background.GetTransform().SetLocalPosition({view.centre.x, view.centre.y, 50.0f});
     background.GetTransform().SetLocalScale({backgroundScale, backgroundScale, 1.0f});
     Picture(background, engine::LoadSpriteAsset("game/background.png", kBackgroundPixelsPerUnit), kBackgroundOrder);
+    background.AddComponent<SideScenery>(engine::LoadSpriteAsset("game/background_side.png", kBackgroundPixelsPerUnit));
 
     engine::Object& boxObject = scenes.CreateObject("Box");
     engine::Transform& box = boxObject.GetTransform();
