@@ -8,10 +8,13 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "gameplay/DesignerData.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "gameplay/scene/InGameScene.h"
 #include "sdk/mediation/AdFill.h"
 #include "tests/common/EngineHarness.h"
 #include "ui/PopupManager.h"
+#include "ui/scene/TitleScene.h"
 
 namespace {
 
@@ -48,14 +51,16 @@ TEST(WindowColumn, PointsBesideTheColumnAreOffTheScreenAndASlidingFingerStopsAtI
     EXPECT_FLOAT_EQ(screen.WindowToScreenClamped({1270.0f, 300.0f}).y, 300.0f);
 }
 
-/// The game scene as the game builds it, on a headless engine whose window is `width` x `height`.
+/// A scene as the game builds it (the game scene unless told), on a headless engine whose window
+/// is `width` x `height`.
 class GameInWindow {
 public:
-    GameInWindow(int width, int height) : harness_(ScreenOptions(width, height)) {
+    GameInWindow(int width, int height, const char* scene = orchard::kInGameSceneName) : harness_(ScreenOptions(width, height)) {
         data_.Load();
         data_.adFillForRun = sdk::AdFill::NoFill;
         orchard::RegisterInGameScene(harness_.Scenes(), data_);
-        harness_.Scenes().LoadScene(orchard::kInGameSceneName);
+        orchard::RegisterTitleScene(harness_.Scenes(), data_);
+        harness_.Scenes().LoadScene(scene);
     }
     GameInWindow(const GameInWindow&) = delete;
     GameInWindow& operator=(const GameInWindow&) = delete;
@@ -111,6 +116,22 @@ TEST(WindowColumn, ALandscapeWindowShowsTheGameInTheColumnWithDimmedSceneryBesid
         EXPECT_EQ(Brightness(paused, 1080, y), Brightness(playing, 1080, y));
     }
     EXPECT_LT(Brightness(paused, 640, 700), Brightness(playing, 640, 700)) << "the popup dims the game";
+}
+
+TEST(WindowColumn, TheTitleFitsALandscapeWindowWhole) {
+    GameInWindow title(1280, 720, orchard::kTitleSceneName);
+    title.Harness().StepFrames(2);
+    EXPECT_TRUE(engine::GetGraphics().SaveFrame("title_1280x720.png"));
+    const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::GetScreen().Width()), static_cast<float>(engine::GetScreen().Height())};
+    for (const char* name : {"TitleImage", "StartButton"}) {
+        const engine::Object* element = engine::GetScenes().Find(name);
+        ASSERT_NE(element, nullptr) << name;
+        const engine::Rect bounds = element->GetComponent<engine::RectTransform>()->ScreenBounds();
+        EXPECT_GE(bounds.x, screen.x - 0.5f) << name;
+        EXPECT_GE(bounds.y, screen.y - 0.5f) << name;
+        EXPECT_LE(bounds.x + bounds.width, screen.width + 0.5f) << name;
+        EXPECT_LE(bounds.y + bounds.height, screen.height + 0.5f) << name;
+    }
 }
 
 TEST(WindowColumn, AResizedWindowShowsWhatAFreshStartAtItsNewSizeShows) {
