@@ -105,7 +105,7 @@ TweenUI::Script BounceScript() {
 
 }  // namespace
 
-InGame& BuildHud(DesignerData& data, float bannerBand) {
+InGame& BuildHud(DesignerData& data, float (*bannerBand)()) {
     engine::Canvas& canvas = AddCanvas("HUD", 0);
     engine::RectTransform& safe = AddElement("SafeArea", canvas.GetTransform(), Placement::Fill());
     safe.GetObject().AddComponent<SafeArea>(bannerBand);

@@ -141,7 +141,7 @@ TEST(WindowColumn, AResizedWindowShowsWhatAFreshStartAtItsNewSizeShows) {
     struct Case {
         int fromWidth, fromHeight, toWidth, toHeight;
     };
-    for (const Case& resize : {Case{1280, 720, 1920, 1080}, Case{1920, 1080, 540, 960}, Case{540, 960, 1280, 720}}) {
+    for (const Case& resize : {Case{1280, 720, 1920, 1080}, Case{1920, 1080, 540, 960}, Case{540, 960, 1280, 720}, Case{1280, 720, 540, 1200}}) {
         const std::string name = std::to_string(resize.fromWidth) + "x" + std::to_string(resize.fromHeight) + "_" +
                                  std::to_string(resize.toWidth) + "x" + std::to_string(resize.toHeight);
         engine::Bitmap resized;

@@ -2,6 +2,7 @@
 
 #include "engine/Services.h"
 #include "engine/time/Time.h"
+#include "online/Platform.h"
 #include "tests/ui/InGamePopupFixture.h"
 #include "ui/Popup.h"
 #include "ui/PopupKind.h"
@@ -48,6 +49,15 @@ TEST_F(BackKeyTest, ItClosesOnlyThePopupOnTopAndLeavesOneWithoutACloseButtonOpen
         EXPECT_FALSE(Popups().IsOpenPopup(PopupKind::PopupSettings)) << static_cast<int>(kind);
         Popups().ClosePopup(kind);
     }
+}
+
+TEST_F(BackKeyTest, ItLeavesTheGameServicesLeaderboardsToTheirOwnClose) {
+    Platform::Instance()->ShowAllLeaderboardUI();
+    harness.StepFrames(1);
+    ASSERT_TRUE(Platform::Instance()->IsLeaderboardShow());
+    PressBack();
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupKind::PopupSettings));
+    EXPECT_TRUE(Platform::Instance()->IsLeaderboardShow());
 }
 
 }  // namespace
