@@ -61,7 +61,7 @@ std::string FailureFile(std::string_view what) { return "window_" + FileNamePart
 
 GameWindow::GameWindow(const std::vector<std::string>& options, WindowSize size) {
     screen_ = std::make_unique<VirtualScreen>(size.width, size.height, folder_.Path());
-    std::vector<std::string> arguments{"--data-dir", (folder_.Path() / "data").string(), "--seed", "7",
+    std::vector<std::string> arguments{"--data-dir", DataFolder().string(), "--seed", "7",
                                        "--size", std::to_string(size.width) + "x" + std::to_string(size.height)};
     arguments.insert(arguments.end(), options.begin(), options.end());
     game_ = std::make_unique<RunningChild>(ORCHARD_GAME_BINARY, arguments, folder_.Path() / "stdout.txt", folder_.Path() / "stderr.txt",
@@ -118,6 +118,20 @@ bool GameWindow::Resize(WindowSize size) {
         std::this_thread::sleep_for(kPollInterval);
     }
     ADD_FAILURE() << "The window never took the size " << size.width << " x " << size.height;
+    return false;
+}
+
+bool GameWindow::Move(int x, int y) {
+    screen_->MoveWindow(kWindowTitle, x, y);
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (std::chrono::steady_clock::now() < deadline && game_->Running()) {
+        if (const std::optional<engine::PixelRect> window = screen_->FindWindow(kWindowTitle); window && window->x == x && window->y == y) {
+            Follow(*window);
+            return true;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    ADD_FAILURE() << "The window never went to " << x << ", " << y;
     return false;
 }
 

@@ -44,6 +44,8 @@ public:
     [[nodiscard]] WindowLook Look();
     /// What the whole window shows, the sides of the column included, at the column's scale.
     [[nodiscard]] WindowLook LookAtWholeWindow();
+    /// Where the window is on the screen, and its size.
+    [[nodiscard]] engine::PixelRect Placement() const { return window_; }
     /// Where the game's column sits in the window, window pixels from its top-left.
     [[nodiscard]] engine::PixelRect ColumnInWindow() const;
     /// A key of this X key name ("Escape") goes down and comes up over the window.
@@ -51,6 +53,11 @@ public:
     /// Gives the window a new size, as dragging its corner does, and waits until the window has
     /// it and shows the game scene again; false, as `WaitFor` fails, when it does not.
     bool Resize(WindowSize size);
+    /// Moves the window to (x, y) on the screen and waits until it is there; false, and a
+    /// failure, when it does not get there.
+    bool Move(int x, int y);
+    /// The game's data folder.
+    [[nodiscard]] std::filesystem::path DataFolder() const { return folder_.Path() / "data"; }
     /// The pointer goes down on `spot` and comes up there.
     void Tap(Spot spot);
     /// The pointer goes down on `from`, moves to `to` in small steps, rests there and comes up.

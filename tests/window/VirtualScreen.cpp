@@ -143,6 +143,13 @@ void VirtualScreen::ResizeWindow(std::string_view title, int width, int height) 
     XSync(connection_, False);
 }
 
+void VirtualScreen::MoveWindow(std::string_view title, int x, int y) {
+    const Window window = WindowTitled(title);
+    if (window == 0) return;
+    XMoveWindow(connection_, window, x, y);
+    XSync(connection_, False);
+}
+
 void VirtualScreen::TapKey(const char* keyName) {
     const KeyCode key = XKeysymToKeycode(connection_, XStringToKeysym(keyName));
     if (key == 0) throw std::runtime_error(std::string("the X server has no key ") + keyName);

@@ -36,6 +36,8 @@ public:
     void AskToClose(std::string_view title);
     /// Gives the window of this title a new size, as a person dragging its corner does.
     void ResizeWindow(std::string_view title, int width, int height);
+    /// Moves the window of this title, as a person dragging its title bar does.
+    void MoveWindow(std::string_view title, int x, int y);
 
     void MovePointer(int x, int y);
     /// The left button goes down or comes up where the pointer is.

@@ -76,5 +76,21 @@ TEST(WindowDesktop, AResizedWindowLaysTheGameOutInItsNewColumn) {
     game.Close();
 }
 
+// A window moved and resized is kept where it was as the game quits, and the next run on the
+// same data folder opens there, at the size its command line asks for.
+TEST(WindowDesktop, TheNextRunOpensTheWindowWhereTheLastOneClosed) {
+    GameWindow first({}, {1280, 720});
+    ASSERT_TRUE(first.Resize({800, 450}));
+    ASSERT_TRUE(first.Move(200, 150));
+    first.Close();
+    const nlohmann::json kept = nlohmann::json::parse(FileText(first.DataFolder() / "window.json"), nullptr, false);
+    EXPECT_EQ(kept, (nlohmann::json{{"x", 200}, {"y", 150}, {"width", 800}, {"height", 450}})) << kept.dump();
+
+    // The later options win: the first run's folder, and a size of its own.
+    GameWindow next({"--data-dir", first.DataFolder().string(), "--size", "640x360"}, {1280, 720});
+    EXPECT_EQ(next.Placement(), (engine::PixelRect{200, 150, 640, 360}));
+    next.Close();
+}
+
 }  // namespace
 }  // namespace orchard::testing
