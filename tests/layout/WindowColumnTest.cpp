@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/Services.h"
 #include "engine/platform/Screen.h"
@@ -93,29 +94,36 @@ double ShareDiffering(const engine::Bitmap& a, const engine::Bitmap& b) {
 }
 
 TEST(WindowColumn, ALandscapeWindowShowsTheGameInTheColumnWithDimmedSceneryBesideItThatPopupsLeaveAlone) {
-    GameInWindow game(1280, 720);
-    game.Harness().StepSeconds(1.0);
-    EXPECT_EQ(engine::GetScreen().Width(), 405);
-    const engine::Bitmap playing = engine::GetGraphics().ReadPixels();
-    ASSERT_EQ(playing.width, 1280);
-    EXPECT_TRUE(engine::GetGraphics().SaveFrame("desktop_1280x720.png"));
-    // The scenery mirrors the backdrop at each edge, dimmed: just beside the column it is darker
-    // than the column's own edge, and it is there on both sides, top to bottom.
-    for (const int y : {60, 360, 660}) {
-        EXPECT_LT(Brightness(playing, 436 - 40, y) + 60, Brightness(playing, 437 + 40, y)) << "left, row " << y;
-        EXPECT_LT(Brightness(playing, 842 + 40, y) + 60, Brightness(playing, 841 - 40, y)) << "right, row " << y;
-        EXPECT_GT(Brightness(playing, 20, y), 120) << "the far left, row " << y << ", shows scenery, not black";
-    }
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        GameInWindow game(width, height);
+        game.Harness().StepSeconds(1.0);
+        const engine::Screen& screen = engine::GetScreen();
+        EXPECT_NEAR(screen.Width(), height * 9.0 / 16.0, 0.5) << size << ": a phone's shape, to the pixel";
+        const int left = screen.ColumnLeft();
+        const int right = left + screen.Width();
+        const engine::Bitmap playing = engine::GetGraphics().ReadPixels();
+        ASSERT_EQ(playing.width, width);
+        EXPECT_TRUE(engine::GetGraphics().SaveFrame("desktop_" + size + ".png"));
+        // The scenery mirrors the backdrop at each edge, dimmed: beside the column it is darker
+        // than the column's own edge, and it is there on both sides, top to bottom.
+        const int inset = height / 18;
+        for (const int y : {height / 12, height / 2, height - height / 12}) {
+            EXPECT_LT(Brightness(playing, left - inset, y) + 60, Brightness(playing, left + inset, y)) << size << ", left, row " << y;
+            EXPECT_LT(Brightness(playing, right + inset, y) + 60, Brightness(playing, right - 1 - inset, y)) << size << ", right, row " << y;
+            EXPECT_GT(Brightness(playing, 20, y), 120) << size << ": the far left, row " << y << ", shows scenery, not black";
+        }
 
-    orchard::PopupManager::Instance()->OpenPopup(orchard::PopupKind::PopupSettings);
-    game.Harness().StepSeconds(1.0);
-    const engine::Bitmap paused = engine::GetGraphics().ReadPixels();
-    EXPECT_TRUE(engine::GetGraphics().SaveFrame("desktop_1280x720_settings.png"));
-    for (const int y : {60, 360, 660}) {
-        EXPECT_EQ(Brightness(paused, 200, y), Brightness(playing, 200, y)) << "the popup's dim stays in the column";
-        EXPECT_EQ(Brightness(paused, 1080, y), Brightness(playing, 1080, y));
+        orchard::PopupManager::Instance()->OpenPopup(orchard::PopupKind::PopupSettings);
+        game.Harness().StepSeconds(1.0);
+        const engine::Bitmap paused = engine::GetGraphics().ReadPixels();
+        EXPECT_TRUE(engine::GetGraphics().SaveFrame("desktop_" + size + "_settings.png"));
+        for (const int y : {height / 12, height / 2, height - height / 12}) {
+            EXPECT_EQ(Brightness(paused, left / 2, y), Brightness(playing, left / 2, y)) << size << ": the popup's dim stays in the column";
+            EXPECT_EQ(Brightness(paused, (right + width) / 2, y), Brightness(playing, (right + width) / 2, y)) << size;
+        }
+        EXPECT_LT(Brightness(paused, width / 2, height - 20), Brightness(playing, width / 2, height - 20)) << size << ": the popup dims the game";
     }
-    EXPECT_LT(Brightness(paused, 640, 700), Brightness(playing, 640, 700)) << "the popup dims the game";
 }
 
 TEST(WindowColumn, TheTitleFitsALandscapeWindowWhole) {
