@@ -95,6 +95,8 @@ public:
 
     [[nodiscard]] bool IsRewardedLoaded() const { return isRewardedLoaded_; }
     [[nodiscard]] bool IsRewardedAdPlaying() const { return isRewardedAdPlaying_; }
+    /// Whether one of the game's full-screen ads (an interstitial or a rewarded video) is up.
+    [[nodiscard]] bool IsFullScreenAdOnScreen() const { return ownAdOnScreen_; }
     /// Raised with the request's id when a rewarded ad closes, granted or not.
     [[nodiscard]] engine::Event<int>& OnRewardedClosed() { return onRewardedClosed_; }
     /// Raised with the request's id when a rewarded ad cannot be shown.

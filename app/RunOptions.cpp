@@ -114,7 +114,7 @@ std::string RunOptionsUsage() {
            "               [--platform android|ios] [--offline] [--services DIR] [--player NAME]\n"
            "  --headless         no window: offscreen drawing on the virtual clock at 60 frames per second\n"
            "  --autoplay         a built-in player aims and drops\n"
-           "  --size WxH         screen size in pixels (default 540x960)\n"
+           "  --size WxH         window size in pixels (default 540x960, or the last one a window closed at)\n"
            "  --seconds S        game seconds to run, then quit: 0 (one frame) to 10000000, about 116 days (headless default 10)\n"
            "  --seed N           seed of the random numbers\n"
            "  --data-dir DIR     folder of the key-value store and local service data\n"
@@ -158,6 +158,7 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--size") {
             const auto text = value();
             if (!text || !ParseSize(*text, options.width, options.height)) return {std::nullopt, "--size needs WxH, such as 540x960"};
+            options.sizeGiven = true;
         } else if (name == "--seconds") {
             const auto text = value();
             options.seconds = text ? ParseSeconds(*text) : std::nullopt;

@@ -23,6 +23,8 @@ struct RunOptions {
     bool headless = false;
     int width = 540;
     int height = 960;
+    /// `--size` was given: it wins over the size the window was last closed at.
+    bool sizeGiven = false;
     /// Game time to run before quitting; none means until the window closes.
     std::optional<double> seconds;
     std::optional<std::uint64_t> seed;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "app/RunSummary.h"
 #include "app/ScriptedTaps.h"
 #include "app/StandardOutput.h"
+#include "app/WindowMemory.h"
 #include "app/autoplay/Autoplayer.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
@@ -33,6 +35,16 @@ void OnQuitSignal(int) { quitSignalled = 1; }
 std::uint64_t FreshSeed() {
     std::random_device device;
     return (static_cast<std::uint64_t>(device()) << 32) | device();
+}
+
+// Where the window was when it last closed, at the size `--size` asks for when given.
+std::optional<engine::WindowPlacement> RememberedWindow(const orchard::RunOptions& run) {
+    std::optional<engine::WindowPlacement> window = orchard::LoadWindowPlacement(run.dataFolder);
+    if (window && run.sizeGiven) {
+        window->width = run.width;
+        window->height = run.height;
+    }
+    return window;
 }
 
 }  // namespace
@@ -58,6 +70,7 @@ int main(int argc, char** argv) {
     options.assetFolders = {ORCHARD_ART_DIR, ORCHARD_DATA_DIR};
     if (run.audioOut) options.audioOutput = *run.audioOut;
     std::copy(run.safeAreaInsets.begin(), run.safeAreaInsets.end(), options.safeAreaInsets);
+    if (!run.headless) options.windowPlacement = RememberedWindow(run);
     engine::Engine engine(options);
     if (!engine.Ok()) return 1;
     // A sound file that cannot even be opened would make the whole run for nothing.
@@ -84,7 +97,9 @@ int main(int argc, char** argv) {
     if (!run.taps.empty()) {
         std::vector<orchard::ScheduledTap> taps;
         for (const orchard::RunOptions::Tap& tap : run.taps) {
-            taps.push_back({{static_cast<float>(tap.x) + 0.5f, static_cast<float>(run.height - tap.y) - 0.5f}, tap.at});
+            // A tap beside the game's column does nothing, as a click there does.
+            const engine::Vector2 windowPoint{static_cast<float>(tap.x) + 0.5f, static_cast<float>(run.height - tap.y) - 0.5f};
+            if (const std::optional<engine::Vector2> point = engine.GetScreen().WindowToScreen(windowPoint)) taps.push_back({*point, tap.at});
         }
         engine::Object& tapper = engine.GetScenes().CreateObject("ScriptedTaps");
         engine.GetScenes().DontDestroyOnLoad(tapper);
@@ -108,6 +123,7 @@ int main(int argc, char** argv) {
     const double seconds = time.UnscaledTime();
     orchard::RefreshLeaderboardAfterPlay(engine);
     engine.NotifyQuit();
+    if (const std::optional<engine::WindowPlacement> window = engine.GetWindowPlacement()) orchard::SaveWindowPlacement(run.dataFolder, *window);
 
     // A run asked for files fails when any of them is not whole (each said why in an error line),
     // and so does one whose summary cannot be printed.

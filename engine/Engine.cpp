@@ -57,7 +57,8 @@ Engine::Engine(EngineOptions options)
         Log::Error("Orchard Drop is already running on the data folder {0}; close it first", options_.dataFolder.string());
         return;
     }
-    platform_ = std::make_unique<SdlPlatform>(SdlPlatform::Options{options_.headless, options_.width, options_.height, "Orchard Drop"});
+    platform_ = std::make_unique<SdlPlatform>(
+        SdlPlatform::Options{options_.headless, options_.width, options_.height, "Orchard Drop", options_.windowPlacement});
     if (options_.headless) {
         clock_ = std::make_unique<VirtualClock>();
     } else {
@@ -69,7 +70,7 @@ Engine::Engine(EngineOptions options)
     graphics_ = platform_->CreateGraphics();
     drawEveryFrame_ = !options_.headless;
     if (graphics_) {
-        screen_.SetSize(graphics_->Width(), graphics_->Height());
+        screen_.SetWindowSize(graphics_->Width(), graphics_->Height());
         graphics_->SetRedraw([this] { DrawFrame(); });
     }
     audio_ = std::make_unique<Audio>(!options_.headless);
@@ -131,6 +132,14 @@ void Engine::Frame() {
     audio_->RenderUntil(time_.UnscaledTime());
     scenes_->EndFrame();
     PaceFrame(frameStart);
+}
+
+std::optional<WindowPlacement> Engine::GetWindowPlacement() const { return platform_ ? platform_->Placement() : std::nullopt; }
+
+void Engine::ResizeWindow(int width, int height) {
+    if (!Ok()) return;
+    graphics_->Resize(width, height);
+    screen_.SetWindowSize(width, height);
 }
 
 void Engine::DrawFrame() {

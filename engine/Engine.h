@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/WindowPlacement.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
@@ -40,6 +42,8 @@ struct EngineOptions {
     std::string culture;
     /// When set, everything mixed is also written to this WAV file.
     std::filesystem::path audioOutput;
+    /// Where a window opens (its size then replaces `width` and `height`); centred when unset.
+    std::optional<WindowPlacement> windowPlacement;
 };
 
 /// The running engine: owns every system and runs the frame loop.
@@ -88,9 +92,14 @@ public:
     [[nodiscard]] Audio& GetAudio() { return *audio_; }
     [[nodiscard]] UiSystem& GetUi() { return *ui_; }
     [[nodiscard]] FontLibrary& GetFonts() { return *fonts_; }
+    /// The window took this size in output pixels, as a headless run is told and a window's
+    /// system reports: the output follows and the screen becomes the window's portrait column.
+    void ResizeWindow(int width, int height);
     /// Draws the world and, over it, the user interface, as the game stands now.
     void DrawFrame();
     [[nodiscard]] const EngineOptions& Options() const { return options_; }
+    /// Where the window is now, to open it there next time; nullopt headless or full screen.
+    [[nodiscard]] std::optional<WindowPlacement> GetWindowPlacement() const;
 
 private:
     void PaceFrame(double frameStartSeconds);

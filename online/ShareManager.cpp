@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/tasks/Task.h"
 #include "framework/JsonFile.h"
@@ -26,10 +27,10 @@ void ShareManager::TakeScreenshot(const std::string& fileName, std::function<voi
 engine::Task ShareManager::Co_TakeScreenshot(std::function<void()> callback) {
     co_await engine::EndOfFrame();
     if (const std::optional<std::filesystem::path> file = CacheFile()) {
-        const engine::Graphics& graphics = engine::GetGraphics();
+        const engine::Screen& screen = engine::GetScreen();
         const GameManager* game = GameManager::Instance();
-        const engine::Rect area = game ? game->GetBoxArea() : engine::Rect{0, 0, static_cast<float>(graphics.Width()), static_cast<float>(graphics.Height())};
-        if (const std::optional<engine::Rect> region = ScreenshotRegion(area, graphics.Width(), graphics.Height())) {
+        const engine::Rect area = game ? game->GetBoxArea() : engine::Rect{0, 0, static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
+        if (const std::optional<engine::Rect> region = ScreenshotRegion(area, screen.Width(), screen.Height())) {
             WriteScreenshot(*file, region);
         } else {
             engine::Log::Warning("No screenshot {0}: the box lies outside the screen", file->filename().string());

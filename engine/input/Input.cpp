@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -37,6 +38,7 @@ void Input::BeginFrame() {
     }
     changedThisFrame_.clear();
     blockedThisFrame_.clear();
+    backPressed_ = std::exchange(backQueued_, false);
     // Events held back last frame come first, in their order, then the new ones.
     deferred_.swap(queued_);
     deferred_.insert(deferred_.end(), queued_.begin(), queued_.end());

@@ -29,7 +29,12 @@ public:
     /// The system took the finger away (a call, a gesture of the system).
     void CancelFinger(int fingerId);
 
-    /// Engine side: applies the finger events that arrived since the last frame.
+    /// The back key (Escape on a desktop, the system's back button on a phone) was pressed.
+    void PressBack() { backQueued_ = true; }
+    /// Whether the back key was pressed since the last frame; true for this one frame.
+    [[nodiscard]] bool BackPressed() const { return backPressed_; }
+
+    /// Engine side: applies the finger and key events that arrived since the last frame.
     void BeginFrame();
 
 private:
@@ -49,6 +54,8 @@ private:
     std::vector<FingerEvent> deferred_;
     std::vector<int> changedThisFrame_;
     std::vector<int> blockedThisFrame_;
+    bool backQueued_ = false;
+    bool backPressed_ = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
@@ -29,8 +32,16 @@ SdlPlatform::SdlPlatform(const Options& options) : headless_(options.headless), 
     }
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) Log::Warning("SDL_image has no PNG support: {0}", IMG_GetError());
     if (!headless_) {
-        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
-                                   SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        int x = SDL_WINDOWPOS_CENTERED;
+        int y = SDL_WINDOWPOS_CENTERED;
+        if (options.placement) {
+            const WindowPlacement placed = OnADisplay(*options.placement);
+            x = placed.x;
+            y = placed.y;
+            width_ = placed.width;
+            height_ = placed.height;
+        }
+        window_ = SDL_CreateWindow(options.title.c_str(), x, y, width_, height_, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             Log::Error("Cannot open the window: {0}", SDL_GetError());
             return;
@@ -50,6 +61,36 @@ std::unique_ptr<Graphics> SdlPlatform::CreateGraphics() const {
     return headless_ ? Graphics::CreateHeadless(width_, height_) : Graphics::CreateForWindow(window_);
 }
 
+WindowPlacement SdlPlatform::OnADisplay(WindowPlacement wanted) {
+    std::optional<WindowPlacement> best;
+    long long bestOverlap = -1;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(display, &bounds) != 0) continue;
+        const long long across = std::max(0, std::min(wanted.x + wanted.width, bounds.x + bounds.w) - std::max(wanted.x, bounds.x));
+        const long long down = std::max(0, std::min(wanted.y + wanted.height, bounds.y + bounds.h) - std::max(wanted.y, bounds.y));
+        if (across * down > bestOverlap) {
+            bestOverlap = across * down;
+            best = WindowPlacement{bounds.x, bounds.y, bounds.w, bounds.h};
+        }
+    }
+    if (!best) return wanted;
+    // A window on no display (one unplugged since) comes back centred on the first.
+    if (bestOverlap == 0) {
+        wanted.x = best->x + (best->width - wanted.width) / 2;
+        wanted.y = best->y + (best->height - wanted.height) / 2;
+    }
+    return FitOnDisplay(wanted, *best);
+}
+
+std::optional<WindowPlacement> SdlPlatform::Placement() const {
+    if (window_ == nullptr || fullScreen_) return std::nullopt;
+    WindowPlacement placement;
+    SDL_GetWindowPosition(window_, &placement.x, &placement.y);
+    SDL_GetWindowSize(window_, &placement.width, &placement.height);
+    return placement;
+}
+
 int SdlPlatform::FingerIdFor(long long touchId, long long fingerId) {
     return kFirstTouchFinger + static_cast<int>(((touchId * 31 + fingerId) % kFingerIdRange + kFingerIdRange) % kFingerIdRange);
 }
@@ -64,16 +105,36 @@ int SdlPlatform::PumpEvents(Input& input, Screen& screen, Application& applicati
     FollowFullScreen(screen);
     int backgroundChange = 0;
     // Window coordinates can differ from output pixels on high-density displays.
-    int windowWidth = screen.Width();
-    int windowHeight = screen.Height();
+    int windowWidth = screen.WindowWidth();
+    int windowHeight = screen.WindowHeight();
     if (window_) SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-    const float toPixelsX = windowWidth > 0 ? static_cast<float>(screen.Width()) / windowWidth : 1.0f;
-    const float toPixelsY = windowHeight > 0 ? static_cast<float>(screen.Height()) / windowHeight : 1.0f;
+    const float toPixelsX = windowWidth > 0 ? static_cast<float>(screen.WindowWidth()) / windowWidth : 1.0f;
+    const float toPixelsY = windowHeight > 0 ? static_cast<float>(screen.WindowHeight()) / windowHeight : 1.0f;
     const auto mousePoint = [&](int x, int y) {
-        return Vector2{x * toPixelsX, screen.Height() - y * toPixelsY};
+        return Vector2{x * toPixelsX, screen.WindowHeight() - y * toPixelsY};
     };
     const auto touchPoint = [&](float x, float y) {
-        return Vector2{x * screen.Width(), screen.Height() - y * screen.Height()};
+        return Vector2{x * screen.WindowWidth(), screen.WindowHeight() - y * screen.WindowHeight()};
+    };
+    // A press beside the column does nothing; a finger that went down in it and slides out aims
+    // as the column's edge until it comes up.
+    const auto pressed = [&](int finger, Vector2 windowPoint) {
+        const std::optional<Vector2> point = screen.WindowToScreen(windowPoint);
+        if (!point) return false;
+        input.PressFinger(finger, *point);
+        return true;
+    };
+    const auto fingerDown = [&](int finger) { return std::find(fingersDown_.begin(), fingersDown_.end(), finger) != fingersDown_.end(); };
+    const auto moved = [&](int finger, Vector2 windowPoint) {
+        if (fingerDown(finger)) input.MoveFinger(finger, screen.WindowToScreenClamped(windowPoint));
+    };
+    const auto released = [&](int finger, Vector2 windowPoint) {
+        if (!fingerDown(finger)) return;
+        std::erase(fingersDown_, finger);
+        input.ReleaseFinger(finger, screen.WindowToScreenClamped(windowPoint));
+    };
+    const auto press = [&](int finger, Vector2 windowPoint) {
+        if (!fingerDown(finger) && pressed(finger, windowPoint)) fingersDown_.push_back(finger);
     };
 
     SDL_Event event;
@@ -104,7 +165,7 @@ int SdlPlatform::PumpEvents(Input& input, Screen& screen, Application& applicati
                         int height = 0;
                         SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &width, &height);
                         graphics.Resize(width, height);
-                        screen.SetSize(width, height);
+                        screen.SetWindowSize(width, height);
                         break;
                     }
                     default:
@@ -113,27 +174,26 @@ int SdlPlatform::PumpEvents(Input& input, Screen& screen, Application& applicati
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-                    mouseDown_ = true;
-                    input.PressFinger(kMouseFinger, mousePoint(event.button.x, event.button.y));
+                    press(kMouseFinger, mousePoint(event.button.x, event.button.y));
                 }
                 break;
             case SDL_MOUSEMOTION:
-                if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID) input.MoveFinger(kMouseFinger, mousePoint(event.motion.x, event.motion.y));
+                if (event.motion.which != SDL_TOUCH_MOUSEID) moved(kMouseFinger, mousePoint(event.motion.x, event.motion.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
-                    mouseDown_ = false;
-                    input.ReleaseFinger(kMouseFinger, mousePoint(event.button.x, event.button.y));
-                }
+                if (event.button.button == SDL_BUTTON_LEFT) released(kMouseFinger, mousePoint(event.button.x, event.button.y));
                 break;
             case SDL_FINGERDOWN:
-                input.PressFinger(FingerIdFor(event.tfinger.touchId, event.tfinger.fingerId), touchPoint(event.tfinger.x, event.tfinger.y));
+                press(FingerIdFor(event.tfinger.touchId, event.tfinger.fingerId), touchPoint(event.tfinger.x, event.tfinger.y));
                 break;
             case SDL_FINGERMOTION:
-                input.MoveFinger(FingerIdFor(event.tfinger.touchId, event.tfinger.fingerId), touchPoint(event.tfinger.x, event.tfinger.y));
+                moved(FingerIdFor(event.tfinger.touchId, event.tfinger.fingerId), touchPoint(event.tfinger.x, event.tfinger.y));
                 break;
             case SDL_FINGERUP:
-                input.ReleaseFinger(FingerIdFor(event.tfinger.touchId, event.tfinger.fingerId), touchPoint(event.tfinger.x, event.tfinger.y));
+                released(FingerIdFor(event.tfinger.touchId, event.tfinger.fingerId), touchPoint(event.tfinger.x, event.tfinger.y));
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.repeat == 0 && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) input.PressBack();
                 break;
             default:
                 break;

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/platform/WindowPlacement.h"
 
 struct SDL_Window;
 
@@ -22,6 +26,8 @@ public:
         int width = 540;
         int height = 960;
         std::string title = "Orchard Drop";
+        /// Where the window goes, kept on a display that exists; centred on the first when none.
+        std::optional<WindowPlacement> placement;
     };
 
     /// Starts SDL (the dummy video driver when headless) and opens the window; check `Ok()`.
@@ -38,15 +44,21 @@ public:
     /// Hands the pending system events to input, screen and application. Returns the change of
     /// background state: +1 went to the background, -1 came back, 0 neither.
     int PumpEvents(Input& input, Screen& screen, Application& application, Graphics& graphics);
+    /// Where the window is now and its size; nullopt headless, or full screen, where it has no
+    /// place of its own to remember.
+    [[nodiscard]] std::optional<WindowPlacement> Placement() const;
 
 private:
     int FingerIdFor(long long touchId, long long fingerId);
     void FollowFullScreen(const Screen& screen);
+    /// `wanted` fitted onto the display it overlaps most, or the first display when it overlaps none.
+    [[nodiscard]] static WindowPlacement OnADisplay(WindowPlacement wanted);
 
     SDL_Window* window_ = nullptr;
     bool headless_;
     bool ok_ = false;
-    bool mouseDown_ = false;
+    /// The mouse's and fingers' ids that went down in the column and have not come up.
+    std::vector<int> fingersDown_;
     bool fullScreen_ = false;
     int width_;
     int height_;

@@ -12,6 +12,7 @@
 #include "engine/core/Assert.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Renderer.h"
@@ -24,6 +25,26 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kExpectedRenderers = 512;
+// The shade the column casts on each side: how far it reaches as a share of the window's height,
+// and how dark it starts at the column's edge.
+constexpr float kEdgeShadeReach = 0.05f;
+constexpr float kEdgeShadeOpacity = 0.45f;
+constexpr int kEdgeShadeTexels = 64;
+
+PixelRect ColumnRect(int width, int height) {
+    const WindowColumn column = ColumnOfWindow(width, height);
+    return {column.left, 0, column.width, column.height};
+}
+
+// Black fading out to the right, eased so the shade has no visible end.
+Bitmap EdgeShadePixels() {
+    Bitmap shade{kEdgeShadeTexels, 1, std::vector<std::uint8_t>(static_cast<std::size_t>(kEdgeShadeTexels) * 4, 0)};
+    for (int x = 0; x < kEdgeShadeTexels; ++x) {
+        const float away = 1.0f - (static_cast<float>(x) + 0.5f) / kEdgeShadeTexels;
+        shade.rgba[static_cast<std::size_t>(x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(255.0f * kEdgeShadeOpacity * away * away));
+    }
+    return shade;
+}
 
 // Draw order: sorting order, then farther first, then the order of creation.
 bool DrawsBefore(const SpriteRenderer* a, const SpriteRenderer* b) {
@@ -54,7 +75,11 @@ std::unique_ptr<Graphics> Graphics::CreateForWindow(SDL_Window* window) {
 }
 
 Graphics::Graphics(std::unique_ptr<Renderer> renderer, bool software)
-    : renderer_(std::move(renderer)), software_(software), width_(renderer_->Width()), height_(renderer_->Height()) {
+    : renderer_(std::move(renderer)),
+      software_(software),
+      width_(renderer_->Width()),
+      height_(renderer_->Height()),
+      column_(ColumnRect(width_, height_)) {
     renderers_.reserve(kExpectedRenderers);
     drawOrder_.reserve(kExpectedRenderers);
 }
@@ -137,8 +162,68 @@ void Graphics::Unregister(Camera& camera) { std::erase(cameras_, &camera); }
 void Graphics::Resize(int width, int height) {
     width_ = width;
     height_ = height;
+    column_ = ColumnRect(width, height);
     renderer_->Resize(width, height);
     upToDate_ = false;
+}
+
+void Graphics::SetSideScenery(std::shared_ptr<const Sprite> picture) {
+    sideScenery_ = std::move(picture);
+    upToDate_ = false;
+}
+
+Affine2 Graphics::ScreenToDevice() const {
+    return {1.0f, 0.0f, 0.0f, -1.0f, static_cast<float>(column_.x), static_cast<float>(column_.y + column_.height)};
+}
+
+std::optional<PixelRect> Graphics::GameClip() const {
+    if (clip_) return clip_;
+    if (column_.width < width_) return column_;
+    return std::nullopt;
+}
+
+void Graphics::DrawSides() {
+    if (column_.width >= width_ || height_ <= 0) return;
+    const float columnLeft = static_cast<float>(column_.x);
+    const float columnRight = static_cast<float>(column_.x + column_.width);
+    const auto place = [&](const Texture& texture, Rect source, float scaleX, float scaleY, float offsetX, const void* owner, int part) {
+        Quad quad;
+        quad.texture = &texture;
+        quad.source = source;
+        quad.toDevice = {scaleX, 0.0f, 0.0f, scaleY, offsetX, -source.y * scaleY};
+        quad.tint = Color::White();
+        quad.owner = owner;
+        quad.part = part;
+        renderer_->Draw(quad);
+    };
+    if (const Sprite* scenery = sideScenery_.get(); scenery && scenery->texture && scenery->region.width > 0.0f && scenery->region.height > 0.0f) {
+        const Rect source = scenery->region;
+        const float scale = static_cast<float>(height_) / source.height;
+        const float tile = source.width * scale;
+        // Copies alternate mirrored and upright away from each edge, so neighbours always meet
+        // at the same column of the picture.
+        int part = 0;
+        for (int copy = 0; columnLeft - copy * tile > 0.0f; ++copy) {
+            const float right = columnLeft - copy * tile;
+            const bool mirrored = copy % 2 == 0;
+            place(*scenery->texture, source, mirrored ? -scale : scale, scale,
+                  mirrored ? right + source.x * scale : right - tile - source.x * scale, this, part++);
+        }
+        for (int copy = 0; columnRight + copy * tile < static_cast<float>(width_); ++copy) {
+            const float left = columnRight + copy * tile;
+            const bool mirrored = copy % 2 == 0;
+            place(*scenery->texture, source, mirrored ? -scale : scale, scale,
+                  mirrored ? left + tile + source.x * scale : left - source.x * scale, this, part++);
+        }
+    }
+    if (!edgeShade_) edgeShade_ = CreateTexture(EdgeShadePixels());
+    if (!edgeShade_) return;
+    const Rect shadeSource{0.0f, 0.0f, static_cast<float>(kEdgeShadeTexels), 1.0f};
+    const float reach = std::min(kEdgeShadeReach * static_cast<float>(height_), columnLeft);
+    const float stretch = reach / static_cast<float>(kEdgeShadeTexels);
+    const auto tall = static_cast<float>(height_);
+    place(*edgeShade_, shadeSource, -stretch, tall, columnLeft, edgeShade_.get(), 0);
+    place(*edgeShade_, shadeSource, stretch, tall, columnRight, edgeShade_.get(), 1);
 }
 
 void Graphics::RenderFrame() {
@@ -147,6 +232,7 @@ void Graphics::RenderFrame() {
     renderer_->BeginFrame(camera ? camera->BackgroundColor() : Color::Black());
     frameOpen_ = true;
     clip_.reset();
+    DrawSides();
     if (!camera) return;
     drawOrder_.assign(renderers_.begin(), renderers_.end());
     std::sort(drawOrder_.begin(), drawOrder_.end(), DrawsBefore);
@@ -192,14 +278,13 @@ void Graphics::Submit(const Texture& texture, Rect source, const Affine2& toScre
     const float toLocalX = local.width / source.width;
     const float toLocalY = local.height / source.height;
     const Affine2 texelToLocal{toLocalX, 0.0f, 0.0f, -toLocalY, local.x - source.x * toLocalX, local.y + (source.y + source.height) * toLocalY};
-    const Affine2 screenToDevice{1.0f, 0.0f, 0.0f, -1.0f, 0.0f, static_cast<float>(height_)};
     Quad quad;
     quad.texture = &texture;
     quad.source = source;
-    quad.toDevice = screenToDevice.Then(toScreen).Then(texelToLocal);
+    quad.toDevice = ScreenToDevice().Then(toScreen).Then(texelToLocal);
     quad.tint = tint;
     quad.additional = additional.WithAlpha(0.0f);
-    quad.clip = clip_;
+    quad.clip = GameClip();
     quad.owner = owner;
     quad.part = part;
     renderer_->Draw(quad);
@@ -214,17 +299,20 @@ void Graphics::SetClipRect(std::optional<Rect> screenRect) {
     const int right = static_cast<int>(std::lround(screenRect->x + screenRect->width));
     const int bottom = static_cast<int>(std::lround(screenRect->y));
     const int top = static_cast<int>(std::lround(screenRect->y + screenRect->height));
-    clip_ = PixelRect{left, height_ - top, std::max(0, right - left), std::max(0, top - bottom)};
+    const int columnTop = column_.y + column_.height;
+    clip_ = PixelRect{column_.x + left, columnTop - top, std::max(0, right - left), std::max(0, top - bottom)}.Intersect(column_);
 }
 
 PixelRect Graphics::CurrentFrameRegion(std::optional<Rect> region) {
     if (!upToDate_ && redraw_) redraw_();
     if (frameOpen_) EndFrame();
-    const Rect area = region.value_or(Rect{0, 0, static_cast<float>(width_), static_cast<float>(height_)});
-    // Screen regions count from the bottom; the output counts rows from the top.
-    const PixelRect asked{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(height_ - area.y - area.height)),
-                          static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
-    return asked.Intersect({0, 0, width_, height_});
+    const PixelRect window{0, 0, width_, height_};
+    if (!region) return window;
+    // Screen regions count from the column's bottom; the output counts rows from the top.
+    const int columnTop = column_.y + column_.height;
+    const PixelRect asked{column_.x + static_cast<int>(std::lround(region->x)), static_cast<int>(std::lround(columnTop - region->y - region->height)),
+                          static_cast<int>(std::lround(region->width)), static_cast<int>(std::lround(region->height))};
+    return asked.Intersect(column_);
 }
 
 Bitmap Graphics::ReadPixels(std::optional<Rect> region) {

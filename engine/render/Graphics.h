@@ -66,11 +66,18 @@ public:
     void Unregister(Camera& camera);
     [[nodiscard]] Camera* MainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
 
-    /// Output size in pixels.
+    /// Output size in pixels: the whole window, the column's sides included.
     [[nodiscard]] int Width() const { return width_; }
     [[nodiscard]] int Height() const { return height_; }
-    /// Follows a window that changed size.
+    /// Follows a window that changed size; the game draws in its portrait column
+    /// (`ColumnOfWindow`), and screen pixels are the column's.
     void Resize(int width, int height);
+    /// The picture the sides of a window wider than the column show, or nullptr for the camera's
+    /// background colour: a copy mirrored at each edge of the column, as tall as the window, so a
+    /// backdrop that fills the column goes on into the sides. Drawn as it is, so dim and soften it
+    /// in its art; a shade at the column's edges sets the game apart.
+    void SetSideScenery(std::shared_ptr<const Sprite> picture);
+    [[nodiscard]] const std::shared_ptr<const Sprite>& SideScenery() const { return sideScenery_; }
 
     /// Starts a frame: clears it and draws the world. The interface draws over it next, then
     /// `EndFrame`.
@@ -92,10 +99,12 @@ public:
     /// Later draws land only inside `screenRect` (screen pixels from the lower-left, rounded to
     /// whole pixels); an empty rectangle hides them and nullopt lifts the clip.
     void SetClipRect(std::optional<Rect> screenRect);
-    /// The frame's pixels inside `region` (screen pixels from the lower-left), or all; a frame
-    /// that was not drawn is drawn first, so what is read is what the game shows now.
+    /// The frame's pixels inside `region` (screen pixels from the lower-left), or the whole
+    /// window, sides included; a frame that was not drawn is drawn first, so what is read is
+    /// what the game shows now.
     [[nodiscard]] Bitmap ReadPixels(std::optional<Rect> region = std::nullopt);
-    /// Writes the frame's pixels inside `region` (screen pixels from the lower-left), or all, as a
+    /// Writes the frame's pixels inside `region` (screen pixels from the lower-left), or the whole
+    /// window, as a
     /// 24-bit RGB PNG, drawing it first as `ReadPixels` does; false (one error line) when it cannot.
     bool SaveFrame(const std::filesystem::path& file, std::optional<Rect> region = std::nullopt);
     /// Writes the finished frame (or a region of it) to a PNG file when the frame ends, then runs
@@ -119,11 +128,21 @@ private:
     /// Sends the `source` region of a texture, laid over `local` of a space `toScreen` maps to
     /// screen pixels, to the renderer, on behalf of `owner`'s `part` (see `Quad::owner`).
     void Submit(const Texture& texture, Rect source, const Affine2& toScreen, Rect local, Color tint, Color additional, const void* owner, int part);
+    /// Fills the window beside the column with the side scenery and the shade at its edges.
+    void DrawSides();
+    /// Screen pixels (the column's, from its lower-left) to output pixels (from the top-left).
+    [[nodiscard]] Affine2 ScreenToDevice() const;
+    /// What the game's draws are clipped to: the clip asked for, else the column when the window
+    /// is wider than it.
+    [[nodiscard]] std::optional<PixelRect> GameClip() const;
 
     std::unique_ptr<Renderer> renderer_;
     bool software_;
     int width_;
     int height_;
+    PixelRect column_;
+    std::shared_ptr<const Sprite> sideScenery_;
+    std::shared_ptr<const Texture> edgeShade_;
     std::vector<SpriteRenderer*> renderers_;
     std::vector<SpriteRenderer*> drawOrder_;
     std::vector<Camera*> cameras_;

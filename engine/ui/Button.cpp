@@ -2,8 +2,10 @@
 
 namespace engine {
 
-void Button::OnPointerClick(const PointerEvent&) {
+void Button::Press() {
     if (AcceptsClick()) onClick_.Invoke();
 }
+
+void Button::OnPointerClick(const PointerEvent&) { Press(); }
 
 }  // namespace engine

@@ -10,6 +10,9 @@ namespace engine {
 class Button : public Selectable {
 public:
     [[nodiscard]] Event<>& OnClick() { return onClick_; }
+    /// A click as a finger gives it (a key standing in for the button): raised only while the
+    /// button takes clicks.
+    void Press();
 
     void OnPointerClick(const PointerEvent& event) override;
 

@@ -15,6 +15,7 @@
 #include "gameplay/FruitKind.h"
 #include "gameplay/InGame.h"
 #include "layout/SafeArea.h"
+#include "ui/BackKey.h"
 #include "ui/scene/UiBuilder.h"
 
 namespace orchard {
@@ -104,7 +105,7 @@ TweenUI::Script BounceScript() {
 
 }  // namespace
 
-InGame& BuildHud(DesignerData& data, float bannerBand) {
+InGame& BuildHud(DesignerData& data, float (*bannerBand)()) {
     engine::Canvas& canvas = AddCanvas("HUD", 0);
     engine::RectTransform& safe = AddElement("SafeArea", canvas.GetTransform(), Placement::Fill());
     safe.GetObject().AddComponent<SafeArea>(bannerBand);
@@ -129,6 +130,7 @@ InGame& BuildHud(DesignerData& data, float bannerBand) {
     // The next fruit, with a light that breathes behind it, and the settings.
     setup.settingsButton = &AddIconButton("SettingsButton", root, Placement::At(kTopRight, {-kMargin, -kMargin}, {130.0f, 130.0f}),
                                           "ui/common/button_round.png", "ui/hud/icon_settings.png", 80.0f);
+    canvas.GetObject().AddComponent<BackKey>(*setup.settingsButton);
     engine::RectTransform& nextSlot = AddElement("NextSlot", root, Placement::At(kTopRight, {-kMargin - 130.0f - 30.0f, -kMargin}, {kTopRowHeight, kTopRowHeight}));
     engine::Image& light = AddImage("HangerLight", nextSlot.GetTransform(), Placement::Fill(), UiSprite("ui/hud/hanger_light.png"));
     light.SetRaycastTarget(false);

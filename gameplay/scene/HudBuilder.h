@@ -8,8 +8,8 @@ class InGame;
 /// The game's heads-up display, over the screen's safe area: the score and best score at the
 /// top left, the next fruit and the settings at the top right, and along the bottom the
 /// leaderboards, the skin shop, the ring of evolution, the shop with the coin counter and (in
-/// development) the debug tools, above a band of `bannerBand` screen pixels left to the banner.
-/// Call after the game controller exists.
-InGame& BuildHud(DesignerData& data, float bannerBand);
+/// development) the debug tools, above a band left to the banner of the screen pixels
+/// `bannerBand` gives for the screen as it is. Call after the game controller exists.
+InGame& BuildHud(DesignerData& data, float (*bannerBand)());
 
 }  // namespace orchard

@@ -31,8 +31,10 @@
 #include "gameplay/scene/MergeEffects.h"
 #include "gameplay/scene/Managers.h"
 #include "gameplay/scene/ViewFraming.h"
+#include "gameplay/ViewFramer.h"
 #include "layout/SafeArea.h"
 #include "layout/ScreenSizeReporter.h"
+#include "layout/SideScenery.h"
 #include "ui/scene/OverlayBuilder.h"
 
 namespace orchard {
@@ -40,8 +42,6 @@ namespace orchard {
 namespace {
 
 constexpr float kBackgroundPixelsPerUnit = 60.0f;  // the 540 x 960 backdrop spans 9 x 16 units
-constexpr float kBackgroundWidth = 9.0f;
-constexpr float kBackgroundHeight = 16.0f;
 constexpr float kBoxPixelsPerUnit = 64.0f;
 constexpr float kLinePixelsPerUnit = 128.0f;
 constexpr float kAimDotsPixelsPerUnit = 72.0f;  // dots a finger's width apart on a phone
@@ -127,28 +127,19 @@ void BuildInGame(DesignerData& data) {
     AddManagers(data);
     if (screenSizeChanged) scenes.CreateObject("ScreenSize").AddComponent<ScreenSizeReporter>(*screenSizeChanged);
 
+    const ViewFraming view = ViewFramer::FramingOfScreen(tuning);
     const engine::Screen& screen = engine::GetScreen();
-    const engine::Vector2 screenSize{static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
-    // The banner's band at the bottom of the safe area is kept clear of the box and the HUD.
-    const float bannerBand = AdManager::BannerBand();
-    const ViewFraming view = FrameView(tuning, screenSize, ReserveBottom(screen.SafeArea(), bannerBand));
-    const float halfHeight = view.halfHeight;
-    const float aspect = screenSize.y > 0.0f ? screenSize.x / screenSize.y : 0.5625f;
+    const float aspect = screen.Height() > 0 ? static_cast<float>(screen.Width()) / static_cast<float>(screen.Height()) : 0.5625f;
     // The shaker moves the rig about its origin; the camera sits back from it, framing the field.
     engine::Object& cameraRig = scenes.CreateObject("CameraRig");
     auto& shaker = cameraRig.AddComponent<ObjectShaker>(ObjectShaker::Settings{});
     engine::Object& cameraObject = scenes.CreateObject("Main Camera", &cameraRig.GetTransform());
-    cameraObject.GetTransform().SetLocalPosition({view.centre.x, view.centre.y, -10.0f});
     auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.SetOrthographicSize(halfHeight);
     camera.SetBackgroundColor({0.99f, 0.93f, 0.82f, 1.0f});
 
-    // The backdrop covers the whole view, whatever its shape.
     engine::Object& background = scenes.CreateObject("Background");
-    const float backgroundScale = std::max(2.0f * halfHeight / kBackgroundHeight, 2.0f * halfHeight * aspect / kBackgroundWidth);
-    background.GetTransform().SetLocalPosition({view.centre.x, view.centre.y, 50.0f});
-    background.GetTransform().SetLocalScale({backgroundScale, backgroundScale, 1.0f});
-    Picture(background, engine::LoadSpriteAsset("game/background.png", kBackgroundPixelsPerUnit), kBackgroundOrder);
+    auto& backdrop = Picture(background, engine::LoadSpriteAsset("game/background.png", kBackgroundPixelsPerUnit), kBackgroundOrder);
+    background.AddComponent<SideScenery>(engine::LoadSpriteAsset("game/background_side.png", kBackgroundPixelsPerUnit));
 
     engine::Object& boxObject = scenes.CreateObject("Box");
     engine::Transform& box = boxObject.GetTransform();
@@ -193,17 +184,13 @@ void BuildInGame(DesignerData& data) {
     engine::Object& aimLine = scenes.CreateObject("AimLine", &cat.GetTransform());
     auto& line = aimLine.AddComponent<DottedLine>(engine::LoadSpriteAsset("game/aim_line.png", kAimDotsPixelsPerUnit), kAimLineSegments, kAimLineOrder);
 
-    const Celebrations celebrations = BuildCelebrations(halfHeight * aspect, screenSizeChanged, data.texts.Table("game"));
+    const Celebrations celebrations = BuildCelebrations(view.halfHeight * aspect, screenSizeChanged, data.texts.Table("game"));
     BuildScorePops();
     // Covers the whole view, above everything, see-through until the flash.
     engine::Object& flashObject = scenes.CreateObject("Flash");
-    flashObject.GetTransform().SetLocalPosition({view.centre.x, view.centre.y, 0.0f});
-    const auto flashSprite = engine::LoadSpriteAsset("game/effects/flash.png", kFlashPixelsPerUnit);
-    const float flashSide = 2.0f * halfHeight * std::max(1.0f, aspect) + 1.0f;
-    const float pictureSide = flashSprite ? flashSprite->WorldSize().x : 1.0f;
-    flashObject.GetTransform().SetLocalScale({flashSide / pictureSide, flashSide / pictureSide, 1.0f});
-    auto& flash = Picture(flashObject, flashSprite, kFlashOrder);
+    auto& flash = Picture(flashObject, engine::LoadSpriteAsset("game/effects/flash.png", kFlashPixelsPerUnit), kFlashOrder);
     flash.SetColor(engine::Color::White().WithAlpha(0.0f));
+    scenes.CreateObject("ViewFramer").AddComponent<ViewFramer>(ViewFramer::Setup{&tuning, &camera, &backdrop, &flash, screenSizeChanged}).Apply();
     engine::Object& timelineObject = scenes.CreateObject("GameoverTimeline");
     auto& timeline = timelineObject.AddComponent<TimelineController>(GameOverSteps(data));
     timelineObject.SetActive(false);
@@ -239,7 +226,7 @@ void BuildInGame(DesignerData& data) {
     setup.firstNextFruit = static_cast<ObjectPoolKind>(std::clamp(tuning.firstNextFruit, 0, kDealtKindCount - 1));
     scenes.CreateObject("GameManager").AddComponent<GameManager>(setup);
 
-    AddCoinPayout(coinLayers, BuildHud(data, bannerBand));
+    AddCoinPayout(coinLayers, BuildHud(data, &AdManager::BannerBand));
     engine::Object& letterboxTop = Marker("LetterboxTop", box, {0.0f, std::max(tuning.dropY, tuning.boxTopY) + kLetterboxClearance});
     engine::Object& letterboxBottom = Marker("LetterboxBottom", box, {0.0f, tuning.floorY - wall - kLetterboxClearance});
     BuildLetterBox(letterboxTop.GetTransform(), letterboxBottom.GetTransform(), data.texts.Table("game"));

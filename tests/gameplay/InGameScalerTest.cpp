@@ -13,6 +13,8 @@ TEST(InGameScaler, ScalesWithTheAspectRatioUpToItsLimit) {
     };
     for (const Case& screen : {Case{1080, 2400, 0.2475f}, Case{1080, 1920, 0.309375f}, Case{1080, 1500, 0.3575f}, Case{1280, 720, 0.3575f}}) {
         orchard::testing::EngineHarness harness(orchard::testing::ScreenOptions(screen.width, screen.height));
+        // The screen itself takes the shape: a window wider than a phone would only show a column.
+        engine::GetScreen().SetSize(screen.width, screen.height);
         auto& scaler = harness.Spawn<orchard::InGameScaler>("banner", orchard::InGameScaler::Setup{});
         harness.StepFrames(1);
         const engine::Vector3 scale = scaler.GetTransform().LocalScale();

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/platform/Screen.h"
 #include "tests/window/GameLayout.h"
 
 namespace orchard::testing {
@@ -58,10 +59,10 @@ std::string FailureFile(std::string_view what) { return "window_" + FileNamePart
 
 }  // namespace
 
-GameWindow::GameWindow(const std::vector<std::string>& options) {
-    screen_ = std::make_unique<VirtualScreen>(kWidth, kHeight, folder_.Path());
-    std::vector<std::string> arguments{"--data-dir", (folder_.Path() / "data").string(), "--seed", "7",
-                                       "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight)};
+GameWindow::GameWindow(const std::vector<std::string>& options, WindowSize size) {
+    screen_ = std::make_unique<VirtualScreen>(size.width, size.height, folder_.Path());
+    std::vector<std::string> arguments{"--data-dir", DataFolder().string(), "--seed", "7",
+                                       "--size", std::to_string(size.width) + "x" + std::to_string(size.height)};
     arguments.insert(arguments.end(), options.begin(), options.end());
     game_ = std::make_unique<RunningChild>(ORCHARD_GAME_BINARY, arguments, folder_.Path() / "stdout.txt", folder_.Path() / "stderr.txt",
                                            GameEnvironment(screen_->DisplayName()));
@@ -69,7 +70,7 @@ GameWindow::GameWindow(const std::vector<std::string>& options) {
     std::optional<WindowLook> look;
     while (std::chrono::steady_clock::now() < deadline && game_->Running()) {
         if (const std::optional<engine::PixelRect> window = screen_->FindWindow(kWindowTitle); window && window->width > 0) {
-            window_ = *window;
+            Follow(*window);
             look = Look();
             if (ShowsHud(*look)) return;
         }
@@ -82,13 +83,60 @@ GameWindow::GameWindow(const std::vector<std::string>& options) {
 
 float GameWindow::PixelsPerUnit() const {
     // A window drawn at a higher density than asked for is more pixels of the same layout.
-    return static_cast<float>(window_.width) / kReferenceWidth;
+    return static_cast<float>(column_.width) / kReferenceWidth;
 }
 
-WindowLook GameWindow::Look() { return WindowLook(screen_->Capture(window_), PixelsPerUnit()); }
+void GameWindow::Follow(const engine::PixelRect& window) {
+    window_ = window;
+    const engine::WindowColumn column = engine::ColumnOfWindow(window.width, window.height);
+    column_ = {window.x + column.left, window.y, column.width, column.height};
+}
+
+WindowLook GameWindow::Look() { return WindowLook(screen_->Capture(column_), PixelsPerUnit()); }
+
+WindowLook GameWindow::LookAtWholeWindow() { return WindowLook(screen_->Capture(window_), PixelsPerUnit()); }
+
+engine::PixelRect GameWindow::ColumnInWindow() const { return {column_.x - window_.x, column_.y - window_.y, column_.width, column_.height}; }
+
+void GameWindow::PressKey(const char* keyName) {
+    // The key goes to the window under the pointer: no window manager gives out the focus.
+    screen_->MovePointer(window_.x + window_.width / 2, window_.y + window_.height / 2);
+    std::this_thread::sleep_for(kTouchPause);
+    screen_->TapKey(keyName);
+    std::this_thread::sleep_for(kTouchPause);
+}
+
+bool GameWindow::Resize(WindowSize size) {
+    screen_->ResizeWindow(kWindowTitle, size.width, size.height);
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (std::chrono::steady_clock::now() < deadline && game_->Running()) {
+        const std::optional<engine::PixelRect> window = screen_->FindWindow(kWindowTitle);
+        if (window && window->width == size.width && window->height == size.height) {
+            Follow(*window);
+            return WaitFor("the game scene at the new size", ShowsHud).has_value();
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    ADD_FAILURE() << "The window never took the size " << size.width << " x " << size.height;
+    return false;
+}
+
+bool GameWindow::Move(int x, int y) {
+    screen_->MoveWindow(kWindowTitle, x, y);
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (std::chrono::steady_clock::now() < deadline && game_->Running()) {
+        if (const std::optional<engine::PixelRect> window = screen_->FindWindow(kWindowTitle); window && window->x == x && window->y == y) {
+            Follow(*window);
+            return true;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    ADD_FAILURE() << "The window never went to " << x << ", " << y;
+    return false;
+}
 
 std::pair<int, int> GameWindow::ScreenPoint(Spot spot) const {
-    return {window_.x + static_cast<int>(std::lround(spot.x * PixelsPerUnit())), window_.y + static_cast<int>(std::lround(spot.y * PixelsPerUnit()))};
+    return {column_.x + static_cast<int>(std::lround(spot.x * PixelsPerUnit())), column_.y + static_cast<int>(std::lround(spot.y * PixelsPerUnit()))};
 }
 
 void GameWindow::Tap(Spot spot) {

@@ -17,25 +17,47 @@
 
 namespace orchard::testing {
 
+/// A game window's size in pixels: a phone's unless a test asks for another. The screen is as
+/// large, so the window fills it.
+struct WindowSize {
+    int width = 540;
+    int height = 960;
+};
+
 /// The built game in a real window on a virtual screen of its own, played with the pointer as a
 /// person plays it on the desktop: it starts with a fresh data folder and a fixed seed, and the
 /// test waits for what the window shows rather than for any time. Real time runs on, so a test
 /// never counts on a frame, only on what it sees.
 class GameWindow {
 public:
-    /// The window's size; the screen is as large, so the window fills it.
-    static constexpr int kWidth = 540;
-    static constexpr int kHeight = 960;
     /// How long a look is waited for before the test fails: many times what a loaded machine takes.
     static constexpr std::chrono::seconds kPatience{30};
 
-    /// Starts the game with `options` added to its command line and waits until its window shows
-    /// the game scene. Throws `std::runtime_error` when it does not come up.
-    explicit GameWindow(const std::vector<std::string>& options = {});
+    /// Starts the game with `options` added to its command line in a window of `size` and waits
+    /// until its window shows the game scene. Throws `std::runtime_error` when it does not come up.
+    explicit GameWindow(const std::vector<std::string>& options = {}, WindowSize size = {});
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
+    /// What the game's portrait column shows (the whole window when it is a phone's shape or
+    /// narrower), read in units of the reference layout.
     [[nodiscard]] WindowLook Look();
+    /// What the whole window shows, the sides of the column included, at the column's scale.
+    [[nodiscard]] WindowLook LookAtWholeWindow();
+    /// Where the window is on the screen, and its size.
+    [[nodiscard]] engine::PixelRect Placement() const { return window_; }
+    /// Where the game's column sits in the window, window pixels from its top-left.
+    [[nodiscard]] engine::PixelRect ColumnInWindow() const;
+    /// A key of this X key name ("Escape") goes down and comes up over the window.
+    void PressKey(const char* keyName);
+    /// Gives the window a new size, as dragging its corner does, and waits until the window has
+    /// it and shows the game scene again; false, as `WaitFor` fails, when it does not.
+    bool Resize(WindowSize size);
+    /// Moves the window to (x, y) on the screen and waits until it is there; false, and a
+    /// failure, when it does not get there.
+    bool Move(int x, int y);
+    /// The game's data folder.
+    [[nodiscard]] std::filesystem::path DataFolder() const { return folder_.Path() / "data"; }
     /// The pointer goes down on `spot` and comes up there.
     void Tap(Spot spot);
     /// The pointer goes down on `from`, moves to `to` in small steps, rests there and comes up.
@@ -68,6 +90,8 @@ public:
 private:
     /// Window pixels per unit of the reference layout.
     [[nodiscard]] float PixelsPerUnit() const;
+    /// Takes the window's place on the screen, and its column's.
+    void Follow(const engine::PixelRect& window);
     /// A window point from a reference spot.
     [[nodiscard]] std::pair<int, int> ScreenPoint(Spot spot) const;
     /// The last lines of the game's error log, for a failure message.
@@ -78,6 +102,7 @@ private:
     std::unique_ptr<VirtualScreen> screen_;
     std::unique_ptr<RunningChild> game_;
     engine::PixelRect window_;
+    engine::PixelRect column_;
 };
 
 }  // namespace orchard::testing

@@ -138,6 +138,29 @@ void VirtualScreen::AskToClose(std::string_view title) {
     XSync(connection_, False);
 }
 
+void VirtualScreen::ResizeWindow(std::string_view title, int width, int height) {
+    const Window window = WindowTitled(title);
+    if (window == 0) return;
+    XResizeWindow(connection_, window, static_cast<unsigned int>(width), static_cast<unsigned int>(height));
+    XSync(connection_, False);
+}
+
+void VirtualScreen::MoveWindow(std::string_view title, int x, int y) {
+    const Window window = WindowTitled(title);
+    if (window == 0) return;
+    XMoveWindow(connection_, window, x, y);
+    XSync(connection_, False);
+}
+
+void VirtualScreen::TapKey(const char* keyName) {
+    const KeyCode key = XKeysymToKeycode(connection_, XStringToKeysym(keyName));
+    if (key == 0) throw std::runtime_error(std::string("the X server has no key ") + keyName);
+    XTestFakeKeyEvent(connection_, key, True, CurrentTime);
+    XSync(connection_, False);
+    XTestFakeKeyEvent(connection_, key, False, CurrentTime);
+    XSync(connection_, False);
+}
+
 void VirtualScreen::MovePointer(int x, int y) {
     XTestFakeMotionEvent(connection_, -1, x, y, CurrentTime);
     XSync(connection_, False);

@@ -34,11 +34,17 @@ public:
     [[nodiscard]] std::optional<engine::PixelRect> FindWindow(std::string_view title);
     /// Asks the window of this title to close, as a window manager's close button does.
     void AskToClose(std::string_view title);
+    /// Gives the window of this title a new size, as a person dragging its corner does.
+    void ResizeWindow(std::string_view title, int width, int height);
+    /// Moves the window of this title, as a person dragging its title bar does.
+    void MoveWindow(std::string_view title, int x, int y);
 
     void MovePointer(int x, int y);
     /// The left button goes down or comes up where the pointer is.
     void PressButton();
     void ReleaseButton();
+    /// The key of this X key name ("Escape") goes down and comes up, to the window under the pointer.
+    void TapKey(const char* keyName);
 
     /// What the screen shows in `box`, screen pixels from its top-left (opaque RGBA).
     [[nodiscard]] engine::Bitmap Capture(const engine::PixelRect& box);

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "settings/LocalizedString.h"
+#include "ui/PopupCloseButton.h"
 
 namespace orchard {
 
@@ -65,9 +66,10 @@ engine::Text& AddRibbonLabel(engine::Transform& ribbon, const GoogleSheetTable* 
 }
 
 engine::Button& AddCloseButton(engine::Transform& frame) {
-    return AddImage("Close", frame, Placement::At({1.0f, 1.0f}, {20.0f, 20.0f}, {130.0f, 130.0f}), UiSprite("ui/common/close.png"))
-        .GetObject()
-        .AddComponent<engine::Button>();
+    engine::Object& close =
+        AddImage("Close", frame, Placement::At({1.0f, 1.0f}, {20.0f, 20.0f}, {130.0f, 130.0f}), UiSprite("ui/common/close.png")).GetObject();
+    close.AddComponent<PopupCloseButton>();
+    return close.AddComponent<engine::Button>();
 }
 
 engine::Button& AddRoundButton(const char* name, engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 position, const char* icon,

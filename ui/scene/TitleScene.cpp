@@ -10,6 +10,7 @@
 #include "gameplay/DesignerData.h"
 #include "gameplay/scene/Managers.h"
 #include "layout/SafeArea.h"
+#include "layout/SideScenery.h"
 #include "ui/Title.h"
 #include "ui/scene/UiBuilder.h"
 
@@ -30,6 +31,7 @@ void BuildTitle(DesignerData& data) {
     engine::Image& background = AddImage("Background", canvas.GetTransform(), Placement::At({0.5f, 0.5f}, {}, {2048.0f, 2048.0f}),
                                          UiSprite("ui/title/background.png"));
     background.SetRaycastTarget(false);
+    background.GetObject().AddComponent<SideScenery>(UiSprite("ui/title/background_side.png"));
     engine::RectTransform& safe = AddElement("SafeArea", canvas.GetTransform(), Placement::Fill());
     safe.GetObject().AddComponent<SafeArea>();
     engine::Image& title = AddImage("TitleImage", safe.GetTransform(), {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -160.0f}, {1000.0f, 720.0f}},
