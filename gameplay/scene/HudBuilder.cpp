@@ -172,7 +172,7 @@ void AddAimHint(engine::Transform& root, DesignerData& data) {
     engine::Text& words = AddLabel("HintText", hint.GetTransform(), {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0.0f, kHintTextHeight}},
                                    data.texts.Table("game"), "{hint_aim}", 60.0f, kHintColor);
     words.SetOutline(kHintOutline, 4.0f);
-    hint.GetObject().AddComponent<AimHint>(hand.GetTransform(), *data.variables.Get<VariableBool>("AimHintSeen"));
+    hint.GetObject().AddComponent<AimHint>(hand.GetTransform(), *data.variables.Get<VariableBool>("AimHintSeen"), kAimHintWidth);
 }
 
 TweenUI::Script BounceScript() {

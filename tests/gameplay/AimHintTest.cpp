@@ -1,8 +1,10 @@
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "engine/render/Graphics.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/store/KeyValueStore.h"
 #include "framework/Language.h"
 #include "framework/Variables.h"
@@ -19,10 +21,12 @@ using orchard::testing::InGameFixture;
     return hint != nullptr && hint->ActiveInHierarchy();
 }
 
-/// One start of the game on a data folder that outlives it, as a player starts it again.
+/// One start of the game, on a data folder that outlives it when the options name one, as a
+/// player starts it again.
 class Start : public InGameFixture {
 public:
-    explicit Start(const std::filesystem::path& folder) : InGameFixture(Options(folder)) {}
+    explicit Start(const engine::EngineOptions& options) : InGameFixture(options) {}
+    explicit Start(const std::filesystem::path& folder) : InGameFixture(OnFolder(folder)) {}
     void TestBody() override {}
 
     /// A drop in the box, once the held fruit may be dropped.
@@ -31,10 +35,12 @@ public:
         TapAt(1.0f);
     }
 
+    using InGameFixture::Game;
     using InGameFixture::harness;
+    using InGameFixture::ScreenOf;
 
 private:
-    static engine::EngineOptions Options(const std::filesystem::path& folder) {
+    static engine::EngineOptions OnFolder(const std::filesystem::path& folder) {
         engine::EngineOptions options;
         options.dataFolder = folder;
         return options;
@@ -78,6 +84,18 @@ TEST(AimHint, AnInstallThatStartedTheGameBeforeShowsNoHint) {
     }
     Start later(folder.Path());
     EXPECT_FALSE(HintShows());
+}
+
+// The words fit between the walls however wide the screen is beside the box.
+TEST(AimHint, KeepsBetweenTheWallsOnScreensOfEveryShape) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 2400}, std::pair{1200, 1600}, std::pair{1600, 1200}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Start game(orchard::testing::ScreenOptions(width, height));
+        game.harness.StepFrames(1);
+        const engine::Rect words = engine::GetScenes().Find("HintText")->GetComponent<engine::RectTransform>()->ScreenBounds();
+        EXPECT_GE(words.x, game.ScreenOf({game.Game().DropLeftX(), 0.0f}).x);
+        EXPECT_LE(words.x + words.width, game.ScreenOf({game.Game().DropRightX(), 0.0f}).x);
+    }
 }
 
 namespace {
