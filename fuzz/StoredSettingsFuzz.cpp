@@ -25,8 +25,9 @@ namespace {
 using orchard::testing::Require;
 
 // Every key the settings read, and one skin past the catalogue's five, which they must leave alone.
-constexpr std::array<std::string_view, 16> kKeys = {"BGM",   "Sound", "Vibration", "FruitSkin", "Coin",  "CoinPrev", "CoinRewardCount", "CoinRewardTime",
-                                                    "Skin0", "Skin1", "Skin2",     "Skin3",     "Skin4", "Skin5",    "Language",        "FirstTime"};
+constexpr std::array<std::string_view, 17> kKeys = {"BGM",   "Sound", "Vibration", "FruitSkin", "Coin",  "CoinPrev", "CoinRewardCount", "CoinRewardTime",
+                                                    "Skin0", "Skin1", "Skin2",     "Skin3",     "Skin4", "Skin5",    "Language",        "FirstTime",
+                                                    "AimHintSeen"};
 
 // A key's stored value, decoded by its first byte: nothing, a small integer (most ranges are
 // small), any 32-bit integer, or a text of up to 63 bytes.
@@ -69,6 +70,7 @@ struct Settings {
     orchard::VariableInt coinPrev{0};
     orchard::VariableInt coinRewardCount{3};
     orchard::VariableLong coinRewardTime{0};
+    orchard::VariableBool aimHintSeen{false};
     std::array<orchard::VariableBool, 5> hasSkins{orchard::VariableBool{true}, orchard::VariableBool{}, orchard::VariableBool{},
                                                   orchard::VariableBool{}, orchard::VariableBool{}};
 
@@ -82,7 +84,8 @@ struct Settings {
                                              .coin = &coin,
                                              .coinPrev = &coinPrev,
                                              .coinRewardCount = &coinRewardCount,
-                                             .coinRewardTime = &coinRewardTime};
+                                             .coinRewardTime = &coinRewardTime,
+                                             .aimHintSeen = &aimHintSeen};
         for (orchard::VariableBool& owned : hasSkins) setup.hasSkins.push_back(&owned);
         return setup;
     }
@@ -90,7 +93,7 @@ struct Settings {
     [[nodiscard]] std::vector<std::string> Values() const {
         std::vector<std::string> values;
         for (const orchard::VariableBase* variable : std::initializer_list<const orchard::VariableBase*>{
-                 &bgm, &sound, &vibration, &language, &firstTime, &fruitSkin, &coin, &coinPrev, &coinRewardCount, &coinRewardTime}) {
+                 &bgm, &sound, &vibration, &language, &firstTime, &fruitSkin, &coin, &coinPrev, &coinRewardCount, &coinRewardTime, &aimHintSeen}) {
             values.push_back(variable->BoxedValue().Text());
         }
         for (const orchard::VariableBool& owned : hasSkins) values.push_back(owned.BoxedValue().Text());

@@ -55,6 +55,7 @@ SettingManager::Setup SettingsOf(const VariableRegistry& variables, const FruitS
     settings.coinPrev = variables.Get<VariableInt>("CoinPrev");
     settings.coinRewardCount = variables.Get<VariableInt>("CoinRewardCount");
     settings.coinRewardTime = variables.Get<VariableLong>("CoinRewardTime");
+    settings.aimHintSeen = variables.Get<VariableBool>("AimHintSeen");
     settings.hasSkins = fruits.HasSkins();
     return settings;
 }

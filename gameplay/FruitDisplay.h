@@ -17,6 +17,9 @@ struct FruitDisplay {
 
     /// Shows the kind in `look`'s pictures; the glasses only where the skin has them.
     void Show(const FruitSkinData& look) const;
+    /// A kind not reached yet is a faded shadow of itself, whatever the skin: the ring then reads
+    /// as how far this game has come.
+    void ShowReached(bool reached) const;
 };
 
 }  // namespace orchard

@@ -203,6 +203,7 @@ void GameManager::Drop() {
     lineVisible_ = false;
     ++stats_.drops;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySFX("drop");
+    onFruitDropped_.Invoke();
 }
 
 void GameManager::ChangeCurrentFruit(ObjectPoolKind kind) {
@@ -261,6 +262,7 @@ void GameManager::ResetGame() {
     setup_.deadline->Clear();
     if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitial();
     Save();
+    onGameReset_.Invoke();
 }
 
 void GameManager::Vibrate(std::int64_t milliseconds) {

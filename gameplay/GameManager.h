@@ -107,6 +107,10 @@ public:
     [[nodiscard]] engine::Event<int>& OnNextFruitChanged() { return onNextFruitChanged_; }
     /// Raised at the end of a successful load of the saved game.
     [[nodiscard]] engine::Event<>& OnGameDataLoaded() { return onGameDataLoaded_; }
+    /// Raised when the held fruit is let go.
+    [[nodiscard]] engine::Event<>& OnFruitDropped() { return onFruitDropped_; }
+    /// Raised once a new game has started with an empty box.
+    [[nodiscard]] engine::Event<>& OnGameReset() { return onGameReset_; }
     [[nodiscard]] float ReloadCooldown() const { return setup_.reloadCooldown; }
     [[nodiscard]] float DropDelay() const { return kDropDelay; }
     [[nodiscard]] VariableInt& Score() const { return *setup_.score; }
@@ -312,6 +316,8 @@ private:
     PlayStats stats_;
     engine::Event<int> onNextFruitChanged_;
     engine::Event<> onGameDataLoaded_;
+    engine::Event<> onFruitDropped_;
+    engine::Event<> onGameReset_;
 };
 
 }  // namespace orchard

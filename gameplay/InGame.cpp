@@ -1,6 +1,9 @@
 #include "gameplay/InGame.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "effects/TweenUI.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/Variables.h"
+#include "gameplay/Fruit.h"
 #include "gameplay/FruitSettings.h"
 #include "gameplay/GameManager.h"
 #include "online/CloudData.h"
@@ -52,10 +56,12 @@ void InGame::Start() {
     ShowCloudMaxScore();
     if (setup_.score) ShowScore(setup_.score->Value());
     ShowNextFruit(static_cast<int>(game->NextFruitKind()));
+    ShowReached();
 
     game->OnNextFruitChanged().AddListener<&InGame::ShowNextFruit>(this);
-    if (setup_.score) setup_.score->OnValueChanged().AddListener<&InGame::ShowScore>(this);
-    game->OnGameDataLoaded().AddListener<&InGame::ShowScoreAgain>(this);
+    if (setup_.score) setup_.score->OnValueChanged().AddListener<&InGame::OnScoreChanged>(this);
+    game->OnGameDataLoaded().AddListener<&InGame::OnGameDataLoaded>(this);
+    game->OnGameReset().AddListener<&InGame::OnGameReset>(this);
 
     if (setup_.shopButton) setup_.shopButton->OnClick().AddListener<&InGame::OpenShop>(this);
     if (setup_.rankingButton) setup_.rankingButton->OnClick().AddListener<&InGame::OpenRanking>(this);
@@ -72,14 +78,17 @@ void InGame::Start() {
     subscribed_ = true;
 }
 
-void InGame::OnDisable() { popInRunning_ = false; }
+void InGame::OnDisable() {
+    popInRunning_ = false;
+    slotPopRunning_ = false;
+}
 
 void InGame::OnDestroy() {
     // The score, the skin and the account record outlive the scene; the controller and the
     // buttons go with it.
     if (!subscribed_) return;
     if (skin_) skin_->OnValueChanged().RemoveListener<&InGame::OnSkinChanged>(this);
-    if (setup_.score) setup_.score->OnValueChanged().RemoveListener<&InGame::ShowScore>(this);
+    if (setup_.score) setup_.score->OnValueChanged().RemoveListener<&InGame::OnScoreChanged>(this);
     if (setup_.cloudData) {
         setup_.cloudData->OnLoaded().RemoveListener<&InGame::ShowCloudMaxScore>(this);
         setup_.cloudData->OnMaxScoreChanged().RemoveListener<&InGame::ShowMaxScore>(this);
@@ -105,8 +114,42 @@ void InGame::ShowCloudMaxScore() {
     if (setup_.cloudData) ShowMaxScore(setup_.cloudData->MaxScore);
 }
 
-void InGame::ShowScoreAgain() {
+void InGame::OnScoreChanged(int score) {
+    ShowScore(score);
+    // Every merge scores, and the fruit it made is in play by then.
+    ReachFruitsInPlay(true);
+}
+
+void InGame::OnGameDataLoaded() {
     if (setup_.score) ShowScore(setup_.score->Value());
+    ReachFruitsInPlay(false);
+}
+
+void InGame::OnGameReset() {
+    reachedKind_ = -1;
+    ShowReached();
+}
+
+void InGame::ReachFruitsInPlay(bool pop) {
+    int largest = reachedKind_;
+    for (const Fruit* fruit : Fruit::ActivatedFruits()) largest = std::max(largest, static_cast<int>(fruit->Kind()));
+    if (largest == reachedKind_) return;
+    reachedKind_ = largest;
+    ShowReached();
+    if (pop) PopSlot(largest);
+}
+
+void InGame::ShowReached() {
+    for (std::size_t kind = 0; kind < setup_.displays.size(); ++kind) setup_.displays[kind].ShowReached(static_cast<int>(kind) <= reachedKind_);
+}
+
+void InGame::PopSlot(int kind) {
+    if (kind < 0 || static_cast<std::size_t>(kind) >= setup_.displays.size() || setup_.displays[kind].ImageTarget == nullptr) return;
+    // A later kind cuts an earlier one's swell short.
+    if (poppingSlot_ >= 0) SetUniformScale(setup_.displays[poppingSlot_].ImageTarget->GetTransform(), 1.0f);
+    poppingSlot_ = kind;
+    slotPopTime_ = 0.0f;
+    if (!slotPopRunning_) StartTask(Co_SlotPop());
 }
 
 void InGame::ShowFruit(int kind) {
@@ -120,6 +163,8 @@ void InGame::ShowFruit(int kind) {
 void InGame::ShowNextFruit(int kind) {
     currentFruit_ = kind;
     ShowFruit(kind);
+    // The next kind is dealt as the held fruit comes into play.
+    ReachFruitsInPlay(true);
     // A new next fruit restarts the pop-in from nothing, also when one is still running.
     popInCounter_ = 0.0f;
     if (setup_.next.ImageTarget) SetUniformScale(setup_.next.ImageTarget->GetTransform(), 0.0f);
@@ -153,6 +198,18 @@ engine::Task InGame::Co_PopIn() {
     }
     SetUniformScale(next, 1.0f);
     popInRunning_ = false;
+}
+
+engine::Task InGame::Co_SlotPop() {
+    slotPopRunning_ = true;
+    while (slotPopTime_ < kSlotPopSeconds) {
+        co_await engine::NextFrame();
+        slotPopTime_ += engine::GetTime().DeltaTime();
+        const float t = std::min(1.0f, slotPopTime_ / kSlotPopSeconds);
+        SetUniformScale(setup_.displays[poppingSlot_].ImageTarget->GetTransform(), 1.0f + (kSlotPopScale - 1.0f) * std::sin(std::numbers::pi_v<float> * t));
+    }
+    poppingSlot_ = -1;
+    slotPopRunning_ = false;
 }
 
 engine::Task InGame::Co_HangerLight() {

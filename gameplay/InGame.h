@@ -20,7 +20,7 @@ class TweenUI;
 class VariableInt;
 
 /// The heads-up display of the game: the score and best score, the next fruit with its pop-in,
-/// the ring of evolution in the equipped skin, and the buttons to the settings, the shop, the
+/// the ring of evolution in the equipped skin with the kinds this game has reached marked, and the buttons to the settings, the shop, the
 /// leaderboards and (in development builds) the debug tools, and the coin counter on the shop
 /// button, where flying coins land.
 class InGame : public engine::Component {
@@ -29,6 +29,10 @@ public:
     static constexpr float kHangerLightHalfPeriod = 1.0f;
     static constexpr float kHangerLightMinScale = 1.1f;
     static constexpr float kHangerLightMaxScale = 1.3f;
+    /// A slot of the ring swells to this scale and back over these seconds when its kind is first
+    /// reached in a game.
+    static constexpr float kSlotPopScale = 1.4f;
+    static constexpr float kSlotPopSeconds = 0.35f;
 
     struct Setup {
         FruitDisplay next;
@@ -47,6 +51,7 @@ public:
         engine::RectTransform* redDot = nullptr;
         TweenUI* tween = nullptr;
         engine::RectTransform* hangerLight = nullptr;
+        /// Element `i` shows kind `i`.
         std::vector<FruitDisplay> displays;
         VariableInt* coin = nullptr;
         VariableInt* coinPrev = nullptr;
@@ -70,9 +75,17 @@ protected:
 
 private:
     void ShowScore(int score);
+    void OnScoreChanged(int score);
     void ShowMaxScore(int maxScore);
     void ShowCloudMaxScore();
-    void ShowScoreAgain();
+    void OnGameDataLoaded();
+    void OnGameReset();
+    /// Takes in the kinds in play: the held fruit, what a merge made, what a saved game restored.
+    /// `pop` swells the slot of a kind reached for the first time in the game.
+    void ReachFruitsInPlay(bool pop);
+    /// Every slot up to the largest kind reached in full colour, the others faded.
+    void ShowReached();
+    void PopSlot(int kind);
     void ShowNextFruit(int kind);
     void OnSkinChanged(int skin);
     /// The next fruit and the ring in the equipped skin.
@@ -87,12 +100,19 @@ private:
 #endif
     engine::Task Co_PopIn();
     engine::Task Co_HangerLight();
+    engine::Task Co_SlotPop();
 
     Setup setup_;
     VariableInt* skin_ = nullptr;
     int currentFruit_ = 0;
     float popInCounter_ = 0.0f;
     bool popInRunning_ = false;
+    // The largest kind in play at any moment of this game, -1 before the first fruit; every kind
+    // below it is reached, as kinds grow only one from the other.
+    int reachedKind_ = -1;
+    int poppingSlot_ = -1;
+    float slotPopTime_ = 0.0f;
+    bool slotPopRunning_ = false;
     bool subscribed_ = false;
 };
 

@@ -30,6 +30,7 @@ constexpr std::string_view kCoinRewardCountKey = "CoinRewardCount";
 constexpr std::string_view kCoinRewardTimeKey = "CoinRewardTime";
 constexpr std::string_view kLanguageKey = "Language";
 constexpr std::string_view kFirstTimeKey = "FirstTime";
+constexpr std::string_view kAimHintSeenKey = "AimHintSeen";
 // The rewarded coin claims of a fresh batch.
 constexpr std::int32_t kCoinRewardsPerBatch = 3;
 
@@ -80,7 +81,7 @@ bool IsLanguage(std::int32_t value) { return value >= 0 && value < static_cast<s
 SettingManager::SettingManager(Setup setup)
     : setup_(std::move(setup)),
       isComplete_(setup_.bgm && setup_.sound && setup_.vibration && setup_.language && setup_.firstTimeConnection && setup_.fruitSkin &&
-                  setup_.coin && setup_.coinPrev && setup_.coinRewardCount && setup_.coinRewardTime &&
+                  setup_.coin && setup_.coinPrev && setup_.coinRewardCount && setup_.coinRewardTime && setup_.aimHintSeen &&
                   std::ranges::none_of(setup_.hasSkins, [](const VariableBool* owned) { return owned == nullptr; })) {}
 
 void SettingManager::OnSingletonAwake() {
@@ -88,7 +89,7 @@ void SettingManager::OnSingletonAwake() {
 }
 
 std::vector<VariableBase*> SettingManager::Watched() const {
-    std::vector<VariableBase*> watched{setup_.bgm, setup_.sound, setup_.vibration, setup_.firstTimeConnection, setup_.coin, setup_.coinPrev, setup_.fruitSkin};
+    std::vector<VariableBase*> watched{setup_.bgm, setup_.sound, setup_.vibration, setup_.firstTimeConnection, setup_.coin, setup_.coinPrev, setup_.fruitSkin, setup_.aimHintSeen};
     watched.insert(watched.end(), setup_.hasSkins.begin(), setup_.hasSkins.end());
     return watched;
 }
@@ -133,6 +134,8 @@ void SettingManager::Load() {
     setup_.language->SetValue(setup_.languageForRun.value_or(language));
 
     setup_.firstTimeConnection->SetValue(ReadInt(store, kFirstTimeKey, 0, "0 or 1", [](std::int32_t mark) { return mark == 0 || mark == 1; }));
+    // A store that has started the game before the hint existed belongs to a player who has played.
+    setup_.aimHintSeen->SetValue(ReadSwitch(store, kAimHintSeenKey, setup_.firstTimeConnection->Value() == 1));
     if (setup_.firstTimeConnection->Value() == 0) setup_.firstTimeConnection->SetValue(1);
 
     onFirstLoadCompleted_.Invoke();
@@ -148,6 +151,7 @@ void SettingManager::Save() {
     store.SetInt(kVibrationKey, setup_.vibration->Value() ? 1 : 0);
     store.SetInt(kLanguageKey, static_cast<std::int32_t>(storedLanguage_.value_or(setup_.language->Value())));
     store.SetInt(kFirstTimeKey, setup_.firstTimeConnection->Value());
+    store.SetInt(kAimHintSeenKey, setup_.aimHintSeen->Value() ? 1 : 0);
     store.SetInt(kFruitSkinKey, setup_.fruitSkin->Value());
     store.SetInt(kCoinKey, setup_.coin->Value());
     store.SetInt(kCoinPrevKey, setup_.coinPrev->Value());
@@ -177,6 +181,7 @@ void SettingManager::Clear() {
     store.SetInt(kVibrationKey, 1);
     store.SetInt(kLanguageKey, static_cast<std::int32_t>(Language::English));
     store.SetInt(kFirstTimeKey, 0);
+    store.SetInt(kAimHintSeenKey, 0);
     store.SetInt(kFruitSkinKey, 0);
     store.SetInt(kCoinKey, 0);
     store.SetInt(kCoinPrevKey, setup_.coinPrev->Value());

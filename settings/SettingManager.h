@@ -43,6 +43,8 @@ public:
         VariableInt* coinRewardCount = nullptr;
         /// The first claim of the batch, in 100 ns ticks since the start of year 1, local time.
         VariableLong* coinRewardTime = nullptr;
+        /// Whether the player has dropped a fruit since the hint on how to aim was first shown.
+        VariableBool* aimHintSeen = nullptr;
         /// Ownership per skin of the fruit catalogue; element 0 is the basic skin, always owned.
         std::vector<VariableBool*> hasSkins;
         /// Shown for this run instead of the stored language; saves go on writing the stored one

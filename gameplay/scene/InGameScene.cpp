@@ -226,7 +226,7 @@ void BuildInGame(DesignerData& data) {
     setup.firstNextFruit = static_cast<ObjectPoolKind>(std::clamp(tuning.firstNextFruit, 0, kDealtKindCount - 1));
     scenes.CreateObject("GameManager").AddComponent<GameManager>(setup);
 
-    AddCoinPayout(coinLayers, BuildHud(data, &AdManager::BannerBand));
+    AddCoinPayout(coinLayers, BuildHud(data, &AdManager::BannerBand, catPicture.GetTransform()));
     engine::Object& letterboxTop = Marker("LetterboxTop", box, {0.0f, std::max(tuning.dropY, tuning.boxTopY) + kLetterboxClearance});
     engine::Object& letterboxBottom = Marker("LetterboxBottom", box, {0.0f, tuning.floorY - wall - kLetterboxClearance});
     BuildLetterBox(letterboxTop.GetTransform(), letterboxBottom.GetTransform(), data.texts.Table("game"));

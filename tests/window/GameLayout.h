@@ -15,10 +15,17 @@ inline constexpr Area kSettingsButtonArea{925.0f, 25.0f, 1055.0f, 155.0f};
 inline constexpr Area kNextFruit{770.0f, 80.0f, 850.0f, 150.0f};
 inline constexpr Area kEvolutionRing{430.0f, 1520.0f, 650.0f, 1740.0f};
 inline constexpr Spot kRankingButton{110.0f, 1630.0f};
+#if ORCHARD_DEVELOPMENT
 inline constexpr Spot kShopButton{796.0f, 1630.0f};
 inline constexpr Spot kDebugButton{970.0f, 1630.0f};
+#else
+// Alone on the right of the ring, the shop balances the pair on its left.
+inline constexpr Spot kShopButton{884.0f, 1630.0f};
+#endif
 /// Inside the walls, from the top of the box down to the floor.
 inline constexpr Area kBox{216.0f, 490.0f, 864.0f, 1486.0f};
+/// The box below where the first game's hint on aiming shows; the pile of a lost game fills it.
+inline constexpr Area kBoxBelowTheHint{216.0f, 1060.0f, 864.0f, 1486.0f};
 /// The lowest band of the box, where a first fruit comes to rest.
 inline constexpr Area kFloorBand{216.0f, 1380.0f, 864.0f, 1484.0f};
 inline constexpr Spot kBoxMiddle{540.0f, 1000.0f};

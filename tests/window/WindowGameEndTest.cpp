@@ -24,7 +24,8 @@ std::optional<WindowLook> PlayToALoss(GameWindow& game) {
 // Declining the last chance plays the game over; its restart empties the box for a new game,
 // and the summary counts the one loss and the one game.
 TEST(WindowGameEnd, NoThanksEndsTheGameAndRestartEmptiesTheBox) {
-    // No ads: the new game the restart starts shows no interstitial over the box.
+    // No ads: the new game the restart starts shows no interstitial over the box. The box is
+    // empty as the first game starts, with the hint on aiming over its upper half.
     GameWindow game({"--ads", "nofill"});
     const WindowLook empty = game.Look();
     ASSERT_TRUE(PlayToALoss(game));
@@ -33,7 +34,7 @@ TEST(WindowGameEnd, NoThanksEndsTheGameAndRestartEmptiesTheBox) {
     ASSERT_TRUE(game.WaitFor("the game over", ShowsGameover));
     game.SaveLook("gameover");
     ASSERT_TRUE(game.TapAway("the game over closed", layout::kGameoverRestart, ShowsGameover));
-    ASSERT_TRUE(game.WaitFor("an empty box after the restart", [&](const WindowLook& look) { return ChangedShare(empty, look, layout::kBox) < 0.01f; }));
+    ASSERT_TRUE(game.WaitFor("an empty box after the restart", [&](const WindowLook& look) { return ChangedShare(empty, look, layout::kBoxBelowTheHint) < 0.01f; }));
     const nlohmann::json summary = game.Close();
     EXPECT_EQ(summary.value("losses", -1), 1);
     EXPECT_EQ(summary.value("games", -1), 1);
@@ -73,7 +74,7 @@ TEST(WindowGameEnd, AVideoThatFailsTellsOfTheNetworkAndItsRetryStartsANewGame) {
     ASSERT_TRUE(game.WaitFor("the network status", ShowsNetworkStatus));
     game.SaveLook("networkstatus");
     ASSERT_TRUE(game.TapAway("the network status closed", layout::kNetworkStatusRetry, ShowsNetworkStatus));
-    ASSERT_TRUE(game.WaitFor("an empty box after the retry", [&](const WindowLook& look) { return ChangedShare(empty, look, layout::kBox) < 0.01f; }));
+    ASSERT_TRUE(game.WaitFor("an empty box after the retry", [&](const WindowLook& look) { return ChangedShare(empty, look, layout::kBoxBelowTheHint) < 0.01f; }));
     const nlohmann::json summary = game.Close();
     EXPECT_EQ(summary.value("losses", -1), 1);
     EXPECT_EQ(summary.value("last_chances", -1), 0);

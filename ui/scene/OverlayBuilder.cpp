@@ -31,8 +31,6 @@ constexpr float kBarHeight = 760.0f;
 constexpr float kHintTop = 40.0f;
 constexpr float kHintHeight = 120.0f;
 constexpr float kHintInset = 60.0f;
-constexpr engine::Color kHintColor{1.0f, 0.95f, 0.8f, 1.0f};
-constexpr engine::Color kHintOutline{0.45f, 0.28f, 0.05f, 1.0f};
 
 /// A bar across the screen whose edge at `pivotY` stops at the marker.
 engine::RectTransform& AddBar(const char* name, engine::Transform& parent, float pivotY, float restY, bool flipped) {

@@ -57,6 +57,10 @@ engine::Text& AddText(const char* name, engine::Transform& parent, const Placeme
 /// (a `LocalizedString`); centred, never catching touches.
 engine::Text& AddLabel(const char* name, engine::Transform& parent, const Placement& placement, const GoogleSheetTable* table,
                        std::string textTemplate, float fontSize, engine::Color color);
+/// Hints written straight over the game (the last chance's, the first game's): light words over
+/// a brown outline, legible on the backdrop and on fruit alike.
+inline constexpr engine::Color kHintColor{1.0f, 0.95f, 0.8f, 1.0f};
+inline constexpr engine::Color kHintOutline{0.45f, 0.28f, 0.05f, 1.0f};
 /// The outlines of white words on the green and orange plates.
 inline constexpr engine::Color kGreenOutline{0.1f, 0.35f, 0.1f, 1.0f};
 inline constexpr engine::Color kOrangeOutline{0.48f, 0.23f, 0.06f, 1.0f};
