@@ -50,7 +50,7 @@ engine::Object& Child(const char* name, engine::Object& parent, engine::Vector2 
 
 }  // namespace
 
-void BuildCatPicture(engine::Object& cat, const GameTuning& tuning) {
+engine::Object& BuildCatPicture(engine::Object& cat, const GameTuning& tuning) {
     // The body is the cat picture itself; the other parts hang from it, so the whole cat scales
     // and moves as one.
     engine::Object& picture = Child("CatPicture", cat, {0.0f, tuning.catY - tuning.dropY}, -1.0f);
@@ -70,6 +70,7 @@ void BuildCatPicture(engine::Object& cat, const GameTuning& tuning) {
     parts.eyes = &AddPart(eyes, parts.eyesOpen);
     parts.tail = &tail.GetTransform();
     cat.AddComponent<CatIdle>(std::move(parts));
+    return picture;
 }
 
 }  // namespace orchard

@@ -180,7 +180,7 @@ void BuildInGame(DesignerData& data) {
     warningObject.AddComponent<WarningLine>(deadlineRenderer);
 
     engine::Object& cat = Marker("Cat", box, {0.0f, tuning.dropY});
-    BuildCatPicture(cat, tuning);
+    engine::Object& catPicture = BuildCatPicture(cat, tuning);
     engine::Object& aimLine = scenes.CreateObject("AimLine", &cat.GetTransform());
     auto& line = aimLine.AddComponent<DottedLine>(engine::LoadSpriteAsset("game/aim_line.png", kAimDotsPixelsPerUnit), kAimLineSegments, kAimLineOrder);
 
