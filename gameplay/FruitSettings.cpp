@@ -117,15 +117,14 @@ void FruitSettings::LoadSkin(int skin) {
     const engine::Vector2 facePivot{(0.5f - faceArea_.x) / faceArea_.width, (0.5f - faceArea_.y) / faceArea_.height};
     const float faceWidth = kPictureSpan * faceArea_.width;
     // The new pictures load before the old ones go, so pictures both skins share stay loaded;
-    // they are decoded together first, which spreads the work over the machine's cores.
+    // they are decoded together first, which spreads the work over the machine's cores. The sweat
+    // is left out: it shows only on a fruit over the deadline, so it is decoded when first drawn,
+    // and a game that never comes near the line never holds its pixels.
     std::vector<std::filesystem::path> pictures;
-    const std::string* overlays[] = {&files.glasses, &sweatFiles_};
     for (std::size_t kind = 0; kind < data_.size(); ++kind) {
         pictures.emplace_back(PictureOf(files.body, static_cast<int>(kind)));
         for (const std::string& face : files.faces) pictures.emplace_back(PictureOf(face, static_cast<int>(kind)));
-        for (const std::string* overlay : overlays) {
-            if (!overlay->empty()) pictures.emplace_back(PictureOf(*overlay, static_cast<int>(kind)));
-        }
+        if (!files.glasses.empty()) pictures.emplace_back(PictureOf(files.glasses, static_cast<int>(kind)));
     }
     const auto decoded = engine::LoadTextureAssets(pictures);
     std::vector<FruitSkinData> looks;
