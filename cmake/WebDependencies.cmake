@@ -37,7 +37,8 @@ find_package(nlohmann_json REQUIRED)
 # calls for a task that hands over to the next: files build without exceptions and with tail
 # calls, and only the files that throw or catch one (nlohmann_json reports bad files so) get them, through
 # JavaScript (orchard_web_exceptions_where_caught, called once every target is known).
-add_compile_options(-mtail-call -fno-exceptions)
+# The coroutines come from std::experimental (web-compat/coroutine), which clang 14 warns of.
+add_compile_options(-mtail-call -fno-exceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call -fexceptions)
 
 function(orchard_web_exceptions_where_caught)

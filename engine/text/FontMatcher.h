@@ -44,7 +44,8 @@ public:
                                                           std::string_view preferredFamily) const;
 
 private:
-    _FcConfig* config_ = nullptr;
+    // The browser's side has no fontconfig and leaves it empty.
+    [[maybe_unused]] _FcConfig* config_ = nullptr;
 };
 
 }  // namespace engine
