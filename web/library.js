@@ -26,4 +26,36 @@ mergeInto(LibraryManager.library, {
       }
     });
   },
+  orchard_vibrate: function (milliseconds) {
+    if (navigator.vibrate) navigator.vibrate(milliseconds);
+  },
+  // The browser's share sheet takes the texts, and the picture where it takes files; a browser
+  // without one downloads the picture (or, without one, the text) for the player to pass on.
+  orchard_share: function (subject, text, url, picture) {
+    var shared = { title: UTF8ToString(subject), text: UTF8ToString(text) };
+    var link = UTF8ToString(url);
+    if (link) shared.url = link;
+    var path = UTF8ToString(picture);
+    var file = null;
+    if (path) {
+      try {
+        file = new File([FS.readFile(path)], path.split('/').pop(), { type: 'image/png' });
+      } catch (error) {
+        console.error('Cannot read the picture to share: ' + error);
+      }
+    }
+    if (navigator.share) {
+      if (file && navigator.canShare && navigator.canShare({ files: [file] })) shared.files = [file];
+      navigator.share(shared).catch(function (error) { console.log('The share sheet closed: ' + error); });
+      return;
+    }
+    var download = file || new Blob([[shared.title, shared.text, link].filter(Boolean).join('\n') + '\n'], { type: 'text/plain' });
+    var anchor = document.createElement('a');
+    anchor.href = URL.createObjectURL(download);
+    anchor.download = file ? file.name : 'orchard-drop.txt';
+    document.body.appendChild(anchor);
+    anchor.click();
+    anchor.remove();
+    setTimeout(function () { URL.revokeObjectURL(anchor.href); }, 10000);
+  },
 });

@@ -28,6 +28,7 @@ const spots = {
   firstListedLanguage: [730, 1116],
   listLowerEnd: [730, 1600],
   listUpperEnd: [730, 1130],
+  settingsShare: [539, 1192],
 };
 
 let server;
@@ -48,7 +49,7 @@ after(async () => {
   assert.deepEqual(outside, [], 'the page asked for nothing but its own loopback origin');
 });
 
-async function openGame(context, query = '') {
+async function openGameScene(context, query) {
   const page = await context.newPage();
   // Nothing may leave the machine: every request elsewhere is refused and remembered.
   await page.route('**/*', (route) => {
@@ -57,7 +58,15 @@ async function openGame(context, query = '') {
     return route.abort();
   });
   page.on('pageerror', (error) => { throw error; });
+  page.fetched = [];
+  page.on('request', (request) => page.fetched.push(new URL(request.url()).pathname));
   await page.goto(`${server.origin}/${query}`);
+  await waitForFigures(page, (f) => f.scene === 'InGame', 'the game scene');
+  return page;
+}
+
+async function openGame(context, query = '') {
+  const page = await openGameScene(context, query);
   await waitForHud(page);
   return page;
 }
@@ -200,3 +209,63 @@ test('picking Arabic in the settings redraws them from the right', async () => {
   assert.ok(share(page, arabic, spots.musicIcon, isInk) < 0.01);
   await context.close();
 });
+
+test("the settings' share hands the texts and the picture to the browser's share sheet", async () => {
+  const context = await browser.newContext({ viewport: nineBySixteen });
+  // The headless browser has no sheet of its own: one that takes files and keeps what it got.
+  await context.addInitScript(() => {
+    window.orchardShared = [];
+    navigator.canShare = (data) => !!data;
+    navigator.share = async (data) => {
+      const file = data.files && data.files[0];
+      const head = file ? Array.from(new Uint8Array(await file.arrayBuffer()).slice(1, 4)) : [];
+      window.orchardShared.push({ title: data.title, text: data.text, url: data.url, type: file && file.type, head });
+    };
+  });
+  const page = await openGame(context);
+  await click(page, spots.settingsButton);
+  await page.waitForTimeout(800);
+  await click(page, spots.settingsShare);
+  await page.waitForFunction(() => window.orchardShared.length > 0);
+  const [shared] = await page.evaluate(() => window.orchardShared);
+  assert.ok(shared.text || shared.url, `something to pass on: ${JSON.stringify(shared)}`);
+  if (shared.type) assert.equal(String.fromCharCode(...shared.head), 'PNG');
+  await context.close();
+});
+
+// The review shots of phone-sized windows: play, the settings popup, and Japanese, whose faces
+// are a pack of their own that only a CJK language fetches.
+for (const [width, height] of [[390, 844], [1080, 2400]]) {
+  test(`phone-sized shots at ${width}x${height}, the CJK faces fetched only for Japanese`, async () => {
+    const context = await browser.newContext({ viewport: { width, height } });
+    const english = await openPhone(context, '');
+    await english.mouse.click(width / 2, height / 2, { delay: 60 });
+    await waitForFigures(english, (f) => f.fruits >= 1, 'a fruit in the box');
+    await english.waitForTimeout(1500);
+    await look(english, `web_${width}x${height}_game`);
+    await openSettings(english);
+    await look(english, `web_${width}x${height}_settings`);
+    assert.ok(!english.fetched.includes('/cjk.data'), 'English does without the CJK faces');
+    const japanese = await openPhone(context, '?language=Japanese');
+    await openSettings(japanese);
+    await look(japanese, `web_${width}x${height}_settings_Japanese`);
+    assert.ok(japanese.fetched.includes('/cjk.data'));
+    assert.equal((await figures(japanese)).language, 'Japanese');
+    await context.close();
+  });
+}
+
+// The settings button keeps its place from the top right corner at the width's scale.
+async function openSettings(page) {
+  const { width } = page.viewportSize();
+  const scale = width / reference.width;
+  await page.mouse.click(width - (reference.width - spots.settingsButton[0]) * scale, spots.settingsButton[1] * scale, { delay: 60 });
+  await page.waitForTimeout(800);
+}
+
+// A window of another shape than 9:16 lays the game out anew, so it is waited for by the figures.
+async function openPhone(context, query) {
+  const page = await openGameScene(context, query);
+  await page.waitForTimeout(2500);
+  return page;
+}
