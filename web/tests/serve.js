@@ -21,7 +21,8 @@ function servePage(folder) {
         response.writeHead(404).end();
         return;
       }
-      response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' }).end(body);
+      // Kept by the browser for the run, as a real host's files would be once fetched.
+      response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'max-age=3600' }).end(body);
     });
   });
   return new Promise((resolve) => {
