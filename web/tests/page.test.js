@@ -26,6 +26,8 @@ const spots = {
   leftWall: [200, 1000],
   languageField: [730, 994],
   firstListedLanguage: [730, 1116],
+  // The list's third row: the rows are 84 units apart.
+  japaneseInTheList: [730, 1284],
   listLowerEnd: [730, 1600],
   listUpperEnd: [730, 1130],
   settingsShare: [539, 1192],
@@ -210,28 +212,53 @@ test('picking Arabic in the settings redraws them from the right', async () => {
   await context.close();
 });
 
-test("the settings' share hands the texts and the picture to the browser's share sheet", async () => {
+test('picking Japanese in a page without the CJK faces starts it again with them', async () => {
   const context = await browser.newContext({ viewport: nineBySixteen });
-  // The headless browser has no sheet of its own: one that takes files and keeps what it got.
-  await context.addInitScript(() => {
-    window.orchardShared = [];
-    navigator.canShare = (data) => !!data;
-    navigator.share = async (data) => {
-      const file = data.files && data.files[0];
-      const head = file ? Array.from(new Uint8Array(await file.arrayBuffer()).slice(1, 4)) : [];
-      window.orchardShared.push({ title: data.title, text: data.text, url: data.url, type: file && file.type, head });
-    };
-  });
   const page = await openGame(context);
   await click(page, spots.settingsButton);
   await page.waitForTimeout(800);
-  await click(page, spots.settingsShare);
-  await page.waitForFunction(() => window.orchardShared.length > 0);
-  const [shared] = await page.evaluate(() => window.orchardShared);
-  assert.ok(shared.text || shared.url, `something to pass on: ${JSON.stringify(shared)}`);
-  if (shared.type) assert.equal(String.fromCharCode(...shared.head), 'PNG');
+  await click(page, spots.languageField);
+  await page.waitForTimeout(600);
+  assert.ok(!page.fetched.includes('/cjk.data'));
+  const fetchingFaces = page.waitForRequest((request) => request.url().endsWith('/cjk.data'));
+  await click(page, spots.japaneseInTheList);
+  await fetchingFaces;
+  await waitForFigures(page, (f) => f.scene === 'InGame' && f.language === 'Japanese', 'the game again, in Japanese');
   await context.close();
 });
+
+// The settings' share passes on the store's address: to the browser's share sheet where it has
+// one (the headless browser has none: a stand-in keeps what it got), else as a downloaded file.
+for (const sheet of [true, false]) {
+  test(`the settings' share goes ${sheet ? "to the browser's share sheet" : 'into a download without one'}`, async () => {
+    const context = await browser.newContext({ viewport: nineBySixteen, acceptDownloads: true });
+    await context.addInitScript((withSheet) => {
+      window.orchardShared = [];
+      if (withSheet) navigator.share = async (data) => window.orchardShared.push(data);
+      else delete Navigator.prototype.share;
+    }, sheet);
+    const page = await openGame(context);
+    await click(page, spots.settingsButton);
+    await page.waitForTimeout(800);
+    const download = sheet ? null : page.waitForEvent('download');
+    await click(page, spots.settingsShare);
+    let passedOn;
+    if (sheet) {
+      await page.waitForFunction(() => window.orchardShared.length > 0);
+      const [shared] = await page.evaluate(() => window.orchardShared);
+      assert.equal(shared.title, 'Orchard Drop');
+      passedOn = shared.url;
+    } else {
+      passedOn = await (await download).createReadStream().then(async (stream) => {
+        let text = '';
+        for await (const chunk of stream) text += chunk;
+        return text;
+      });
+    }
+    assert.match(passedOn, /https:\/\/play\.google\.com\/store\/apps\/details\?id=/);
+    await context.close();
+  });
+}
 
 // The review shots of phone-sized windows: play, the settings popup, and Japanese, whose faces
 // are a pack of their own that only a CJK language fetches.

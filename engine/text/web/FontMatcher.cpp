@@ -1,7 +1,8 @@
 // In a browser there are no installed fonts: the page carries its own faces under /game/fonts.
 // The faces of the Latin, Cyrillic, Arabic, Hebrew, Devanagari and Thai scripts come with the
 // page; the CJK collection is a pack of its own, there only once the page has fetched it for a
-// language that needs it, and a face whose file is not there counts as not installed.
+// language that needs it, and a face whose file is not there counts as not installed. Before it,
+// a small face of the CJK languages' own names writes them in the language list.
 #include "engine/text/FontMatcher.h"
 
 #include <SDL_ttf.h>
@@ -34,6 +35,8 @@ constexpr std::array kBundledFaces = {
     BundledFace{"Noto Sans CJK KR", "/game/fonts/cjk/NotoSansCJK-Bold.ttc", 1, {"ko"}},
     BundledFace{"Noto Sans CJK SC", "/game/fonts/cjk/NotoSansCJK-Bold.ttc", 2, {"zh-cn", "zh"}},
     BundledFace{"Noto Sans CJK TC", "/game/fonts/cjk/NotoSansCJK-Bold.ttc", 3, {"zh-tw"}},
+    // Only the glyphs of the CJK languages' own names, for the language list before the pack.
+    BundledFace{"Noto Sans CJK Names", "/game/fonts/NotoSansCJK-Names-Bold.ttf", 0, {}},
 };
 
 bool IsHere(const BundledFace& face) {
