@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameLoop.h"
 #include "app/GameoverShots.h"
 #include "app/OnlineSummary.h"
 #include "app/PlaySummary.h"
@@ -114,10 +115,10 @@ int main(int argc, char** argv) {
     }
 
     const engine::Time& time = engine.GetTime();
-    do {
-        engine.Frame();
+    orchard::RunFrames(engine, [&] {
         if (quitSignalled) engine.GetApplication().Quit();
-    } while (!engine.GetApplication().QuitRequested() && (!run.seconds || time.UnscaledTime() + 1e-9 < *run.seconds));
+        return engine.GetApplication().QuitRequested() || (run.seconds && time.UnscaledTime() + 1e-9 >= *run.seconds);
+    });
     // The summary's frames and seconds are the run's, without the wait for the leaderboard.
     const std::int64_t frames = time.FrameCount();
     const double seconds = time.UnscaledTime();

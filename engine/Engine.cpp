@@ -163,11 +163,14 @@ void Engine::SetInBackground(bool background) {
     application_.OnPause().Invoke(background);
 }
 
-void Engine::PaceFrame(double frameStartSeconds) {
+void Engine::PaceFrame([[maybe_unused]] double frameStartSeconds) {
+    // A browser runs one frame per animation frame and paces them itself; a sleep there would spin.
+#ifndef __EMSCRIPTEN__
     if (options_.headless) return;
     const double target = frameStartSeconds + 1.0 / time_.TargetFrameRate();
     const double now = clock_->Seconds();
     if (now < target) std::this_thread::sleep_for(std::chrono::duration<double>(target - now));
+#endif
 }
 
 }  // namespace engine

@@ -128,6 +128,7 @@ bool KeyValueStore::Flush(FlushMoment moment) {
     }
     dirtyKeys_.clear();
     clearedAll_ = false;
+    ++flushCount_;
     return true;
 }
 

@@ -58,6 +58,9 @@ public:
     /// which says whether the changes wait for the next flush or are lost) when the disk refuses.
     /// A connection that was refused is opened again first, so a repair made meanwhile counts.
     bool Flush(FlushMoment moment = FlushMoment::During);
+    /// How many flushes have written changes to the file so far; a copy of the file kept
+    /// elsewhere (the browser's storage) is brought up to date when it moves.
+    [[nodiscard]] std::uint64_t FlushCount() const { return flushCount_; }
     /// The path the store was opened with.
     [[nodiscard]] const std::filesystem::path& File() const;
 
@@ -78,6 +81,7 @@ private:
     bool Refused(std::string& problem);
 
     std::filesystem::path file_;
+    std::uint64_t flushCount_ = 0;
     // Empty while the store lives in memory only.
     SqliteConnection db_;
     // The statements of a flush, compiled once per connection: a flush follows every landed drop,

@@ -71,6 +71,8 @@ std::optional<FontFile> FileOf(FcPattern* font) {
 
 }  // namespace
 
+bool FontMatcher::Ok() const { return config_ != nullptr; }
+
 FontMatcher::FontMatcher() {
     config_ = FcInitLoadConfigAndFonts();
     if (config_ == nullptr) Log::Error("Cannot load the fontconfig configuration; texts will not be drawn.");

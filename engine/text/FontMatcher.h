@@ -28,7 +28,7 @@ public:
     FontMatcher& operator=(const FontMatcher&) = delete;
     ~FontMatcher();
 
-    [[nodiscard]] bool Ok() const { return config_ != nullptr; }
+    [[nodiscard]] bool Ok() const;
     /// The installed face of a family (compared as fontconfig compares names) nearest the
     /// weight; nothing when no installed family has that name.
     [[nodiscard]] std::optional<FontFile> FindFamily(std::string_view family, FontWeight weight) const;
@@ -44,7 +44,8 @@ public:
                                                           std::string_view preferredFamily) const;
 
 private:
-    _FcConfig* config_ = nullptr;
+    // The browser's side has no fontconfig and leaves it empty.
+    [[maybe_unused]] _FcConfig* config_ = nullptr;
 };
 
 }  // namespace engine

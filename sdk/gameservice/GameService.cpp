@@ -56,11 +56,8 @@ std::int64_t GameService::Now() const {
 void GameService::Answer(std::function<void()> answer) { StartTask(Co_Answer(std::move(answer))); }
 
 engine::Task GameService::Co_Answer(std::function<void()> answer) {
-    if (options_.latencySeconds > 0.0) {
-        co_await engine::WaitUnscaledSeconds(options_.latencySeconds);
-    } else {
-        co_await engine::NextFrame();
-    }
+    // No latency still answers on the next frame, as a wait of zero seconds does.
+    co_await engine::WaitUnscaledSeconds(options_.latencySeconds);
     answer();
 }
 

@@ -86,11 +86,8 @@ void MediationSdk::ShowMediationDebugger() const {
 void MediationSdk::After(double seconds, std::function<void()> action) { StartTask(Co_After(seconds, std::move(action))); }
 
 engine::Task MediationSdk::Co_After(double seconds, std::function<void()> action) {
-    if (seconds > 0.0) {
-        co_await engine::WaitUnscaledSeconds(seconds);
-    } else {
-        co_await engine::NextFrame();
-    }
+    // No delay still acts on the next frame, as a wait of zero seconds does.
+    co_await engine::WaitUnscaledSeconds(seconds);
     action();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/OutputFile.h"
 #include "engine/tasks/Task.h"
+#include "sdk/share/SystemShare.h"
 
 namespace sdk {
 
@@ -49,6 +50,7 @@ void ShareSheet::Open(const ShareRequest& request, std::function<void(const Shar
     const std::filesystem::path description = Keep(request, engine::GetApplication().Now());
     const std::string& pasted = request.url.empty() ? request.text : request.url;
     if (!pasted.empty()) engine::GetApplication().SetClipboardText(pasted);
+    OfferToSystem(request);
     StartTask(Co_Close({!description.empty(), description.string()}, std::move(onClosed)));
 }
 

@@ -31,7 +31,8 @@ struct ShareResult {
 /// (`shares/` in the data folder) as a pair of files, a copy of the picture when there is one and
 /// a JSON description (subject, text, link, the picture's file name, the time), where a user can
 /// look at what would have been shared, and puts the link (or, without one, the text) on the
-/// clipboard, from where it can be pasted anywhere. Like a phone's sheet, it reports back a few
+/// clipboard, from where it can be pasted anywhere; where the system has a sharing of its own (a
+/// browser's), the request goes there too (SystemShare.h). Like a phone's sheet, it reports back a few
 /// frames after it opened, on the main thread.
 class ShareSheet : public engine::Component {
 public:

@@ -4,8 +4,8 @@
 
 namespace sdk {
 
-/// The phone's vibrator. The desktop has none: this stand-in keeps what was asked of it, so runs
-/// and tests can see the game's vibrations.
+/// The phone's vibrator. It keeps what was asked of it, so runs and tests can see the game's
+/// vibrations, and runs the device's motor where there is one (a phone's browser; see Motor.h).
 class Vibrator {
 public:
     /// The one vibrator of the device.

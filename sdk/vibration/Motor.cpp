@@ -1,0 +1,7 @@
+#include "sdk/vibration/Motor.h"
+
+namespace sdk {
+
+void RunMotor(std::int64_t) {}
+
+}  // namespace sdk
