@@ -1,6 +1,8 @@
 #include "sdk/gameservice/ServiceDatabase.h"
 
+#include <chrono>
 #include <system_error>
+#include <thread>
 
 #include "engine/store/Sqlite.h"
 
@@ -41,6 +43,22 @@ constexpr TimeSpan kSpans[] = {TimeSpan::Daily, TimeSpan::Weekly, TimeSpan::AllT
 
 std::string Why(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
+/// Switches the database to write-ahead mode. Installs opening a new database at the same moment
+/// race for the switch, and SQLite answers the loser "database is locked" at once rather than
+/// through the busy timeout, so the switch is tried again until the timeout has passed.
+bool SwitchToWriteAhead(sqlite3* db) {
+    constexpr auto kRetryPause = std::chrono::milliseconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMilliseconds);
+    while (true) {
+        engine::SqliteStatement wal = engine::PrepareSqlite(db, "PRAGMA journal_mode=WAL");
+        const int result = wal ? sqlite3_step(wal.get()) : sqlite3_errcode(db);
+        if (result == SQLITE_ROW) return true;
+        const bool busy = (result & 0xff) == SQLITE_BUSY || (result & 0xff) == SQLITE_LOCKED;
+        if (!busy || std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(kRetryPause);
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<ServiceDatabase> ServiceDatabase::Open(const std::filesystem::path& file, std::string& problem) {
@@ -77,12 +95,10 @@ bool ServiceDatabase::Prepare(std::string& problem) {
         return false;
     }
     check.reset();
-    engine::SqliteStatement wal = engine::PrepareSqlite(db, "PRAGMA journal_mode=WAL");
-    if (!wal || sqlite3_step(wal.get()) != SQLITE_ROW || !engine::ExecuteSqlite(db, kCreateTables)) {
+    if (!SwitchToWriteAhead(db) || !engine::ExecuteSqlite(db, kCreateTables)) {
         problem = Why(db);
         return false;
     }
-    wal.reset();
     for (std::size_t i = 0; i < statements_.size(); ++i) {
         if (sqlite3_prepare_v2(db, kStatementTexts[i], -1, &statements_[i], nullptr) != SQLITE_OK) {
             problem = "its tables are not the game service's (" + Why(db) + ")";

@@ -1,10 +1,12 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <latch>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -104,6 +106,29 @@ TEST(GameService, ThreeInstallsSharingItsFolderRankEachOtherWithNamesAndPictures
         colours.insert(DiscColour(*profile.Image));
     }
     EXPECT_EQ(colours.size(), 3u) << "each player's picture has a colour of its own";
+}
+
+// Installs that start together on a new service folder all open its database: the one that
+// loses the race to switch a new file to write-ahead mode waits its turn instead of failing.
+TEST(GameService, InstallsOpeningANewDatabaseAtOnceAllOpenIt) {
+    constexpr int kRounds = 10;
+    constexpr int kInstalls = 6;
+    for (int round = 0; round < kRounds; ++round) {
+        const TemporaryFolder services;
+        const std::filesystem::path file = services.Path() / sdk::ServiceDatabase::kFileName;
+        std::latch start(kInstalls);
+        std::array<std::string, kInstalls> problems;
+        std::array<bool, kInstalls> opened{};
+        std::vector<std::thread> installs;
+        for (int i = 0; i < kInstalls; ++i) {
+            installs.emplace_back([&, i] {
+                start.arrive_and_wait();
+                opened[i] = sdk::ServiceDatabase::Open(file, problems[i]) != nullptr;
+            });
+        }
+        for (std::thread& install : installs) install.join();
+        for (int i = 0; i < kInstalls; ++i) EXPECT_TRUE(opened[i]) << "round " << round << ": " << problems[i];
+    }
 }
 
 // A service that cannot be reached or used fails the sign-in, names its folder once, and the
