@@ -6,6 +6,8 @@
 #include <limits>
 #include <string_view>
 
+#include "gameplay/scene/InGameScene.h"
+
 namespace orchard {
 
 namespace {
@@ -108,12 +110,13 @@ std::filesystem::path DefaultDataFolder() {
 }
 
 std::string RunOptionsUsage() {
-    return "usage: orchard [--headless] [--autoplay] [--size WxH] [--seconds S] [--seed N] [--data-dir DIR] [--screenshot FILE]\n"
+    return "usage: orchard [--headless] [--autoplay] [--fill] [--size WxH] [--seconds S] [--seed N] [--data-dir DIR] [--screenshot FILE]\n"
            "               [--audio-out FILE] [--tap X,Y@S]... [--safe-area L,T,R,B]\n"
            "               [--scene NAME] [--language NAME] [--ads fill|nofill|fail] [--gameover-shots DIR]\n"
            "               [--platform android|ios] [--offline] [--services DIR] [--player NAME]\n"
            "  --headless         no window: offscreen drawing on the virtual clock at 60 frames per second\n"
            "  --autoplay         a built-in player aims and drops\n"
+           "  --fill             start in the game scene with about 60 small fruit in the box that never merge\n"
            "  --size WxH         window size in pixels (default 540x960, or the last one a window closed at)\n"
            "  --seconds S        game seconds to run, then quit: 0 (one frame) to 10000000, about 116 days (headless default 10)\n"
            "  --seed N           seed of the random numbers\n"
@@ -153,6 +156,8 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
             options.audioOut = std::filesystem::path(*text);
         } else if (name == "--autoplay") {
             options.autoplay = true;
+        } else if (name == "--fill") {
+            options.fill = true;
         } else if (name == "--help" || name == "-h") {
             options.showHelp = true;
         } else if (name == "--size") {
@@ -222,6 +227,8 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
     if (!TapsOnScreen(options)) return {std::nullopt, "--tap needs a pixel on the screen, X below its width and Y below its height"};
     if (options.headless && !options.seconds) options.seconds = kDefaultHeadlessSeconds;
     if (!TapsWithinTheRun(options)) return {std::nullopt, "--tap needs S below the run's --seconds (10 in a headless run that gives none)"};
+    if (options.fill && options.scene.empty()) options.scene = kInGameSceneName;
+    if (options.fill && options.scene != kInGameSceneName) return {std::nullopt, "--fill fills the game scene's box: it starts in InGame"};
     options.dataFolder = dataFolder.value_or(DefaultDataFolder());
     return {options, {}};
 }

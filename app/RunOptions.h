@@ -53,6 +53,8 @@ struct RunOptions {
     OnlineOptions online;
     /// A built-in player aims and drops.
     bool autoplay = false;
+    /// The run starts in the game scene with its box filled, as the benchmark's full box.
+    bool fill = false;
     bool showHelp = false;
 };
 

@@ -18,6 +18,7 @@
 #include "app/StandardOutput.h"
 #include "app/WindowMemory.h"
 #include "app/autoplay/Autoplayer.h"
+#include "app/autoplay/FullBox.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Graphics.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     orchard::RegisterTitleScene(engine.GetScenes(), data);
     orchard::RegisterInGameScene(engine.GetScenes(), data);
     if (!engine.GetScenes().LoadScene(run.scene.empty() ? orchard::kSplashSceneName : run.scene)) return 2;
+    if (run.fill) orchard::FillBox(engine);
     if (run.autoplay) {
         engine::Object& player = engine.GetScenes().CreateObject("Autoplayer");
         engine.GetScenes().DontDestroyOnLoad(player);

@@ -116,6 +116,9 @@ TEST(RunOptions, TakeOnlyFiniteNumbersInTheirRangeAndLanguagesByName) {
         {{"--player", "abcdefghijklmnopqrstuvwxyz0123456"}, false},
         {{"--player", "tab\there"}, false},
         {{"--player", ""}, false},
+        {{"--fill"}, true},
+        {{"--fill", "--scene", "InGame"}, true},
+        {{"--scene", "Title", "--fill"}, false},
     };
     for (const OptionCase& option : cases) {
         const orchard::ParsedRunOptions parsed = orchard::ParseRunOptions(option.arguments);
@@ -147,6 +150,7 @@ TEST(RunOptions, KeepWhatTheyTake) {
     EXPECT_EQ(online.options->online.servicesFolder, "shared");
     EXPECT_EQ(online.options->online.playerName, "Mina");
     EXPECT_EQ(orchard::ParseRunOptions({}).options->online.platform, orchard::PlatformKind::Android);
+    EXPECT_EQ(orchard::ParseRunOptions({"--fill"}).options->scene, "InGame");
 }
 
 TEST(RunOptions, ARefusedLanguageListsEveryName) {

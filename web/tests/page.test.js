@@ -31,6 +31,9 @@ const spots = {
   listLowerEnd: [730, 1600],
   listUpperEnd: [730, 1130],
   settingsShare: [539, 1192],
+  lastChanceDecline: [540, 1476],
+  gameoverShare: [820, 784],
+  gameoverShareFace: [770, 784],
 };
 
 let server;
@@ -259,6 +262,68 @@ for (const sheet of [true, false]) {
     await context.close();
   });
 }
+
+// The game's calls of the phone's motor, kept instead of run: the headless browser has none.
+async function recordVibrations(context) {
+  await context.addInitScript(() => {
+    window.orchardVibrations = [];
+    navigator.vibrate = (pattern) => window.orchardVibrations.push(pattern) > 0;
+  });
+}
+
+test('every merge vibrates the phone for some milliseconds', async () => {
+  const context = await browser.newContext({ viewport: nineBySixteen });
+  await recordVibrations(context);
+  // The built-in player drops onto fruit of the kind it holds, merging within a few drops.
+  const page = await openGameScene(context, '?autoplay&seed=1');
+  await waitForFigures(page, (f) => f.merges >= 1, 'a merge', 60);
+  // Read in one go: the next merge may come between two reads.
+  const [merges, vibrations] = await page.evaluate(() => [window.orchardFigures().merges, window.orchardVibrations]);
+  assert.equal(vibrations.length, merges, `one vibration a merge: ${JSON.stringify(vibrations)}`);
+  assert.ok(vibrations.every((milliseconds) => milliseconds > 0), `vibrations: ${JSON.stringify(vibrations)}`);
+  await context.close();
+});
+
+// The game-over popup shares a picture of the lost box: the share sheet gets it as a PNG file.
+test("the game over's share passes the box's picture to the share sheet", async () => {
+  const context = await browser.newContext({ viewport: nineBySixteen });
+  await context.addInitScript(() => {
+    window.orchardShared = [];
+    window.orchardAskedToShare = [];
+    navigator.canShare = (data) => window.orchardAskedToShare.push(data) > 0;
+    navigator.share = async (data) => {
+      const files = await Promise.all((data.files || []).map(async (file) => ({
+        name: file.name, type: file.type, head: [...new Uint8Array(await file.slice(0, 8).arrayBuffer())],
+      })));
+      window.orchardShared.push({ title: data.title, files });
+    };
+  });
+  // A filled box overflows after a few drops at one spot.
+  const page = await openGame(context, '?fill&seed=1');
+  const deadline = Date.now() + 120000;
+  while (!(await figures(page)).losses) {
+    assert.ok(Date.now() < deadline, 'the box overflowed');
+    await click(page, spots.boxMiddle);
+    await page.waitForTimeout(900);
+  }
+  await page.waitForTimeout(1500);
+  await click(page, spots.lastChanceDecline);
+  await waitForFigures(page, (f) => f.games === 1, 'the game over');
+  // The popup slides in: its share button is pressed once it has come to rest.
+  while (!isOrange(pixelAt(page, await look(page), spots.gameoverShareFace))) {
+    assert.ok(Date.now() < deadline, 'the game-over popup in place');
+    await page.waitForTimeout(200);
+  }
+  await page.waitForTimeout(500);
+  await click(page, spots.gameoverShare);
+  await page.waitForFunction(() => window.orchardShared.length > 0, null, { timeout: 10000 });
+  const [shared] = await page.evaluate(() => window.orchardShared);
+  assert.equal(shared.title, 'Orchard Drop');
+  assert.equal(shared.files.length, 1, 'the picture goes with the texts');
+  assert.equal(shared.files[0].type, 'image/png');
+  assert.deepEqual(shared.files[0].head, [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], 'the file is a PNG');
+  await context.close();
+});
 
 // The review shots of phone-sized windows: play, the settings popup, and Japanese, whose faces
 // are a pack of their own that only a CJK language fetches.
