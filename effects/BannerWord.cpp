@@ -51,7 +51,7 @@ void BannerWord::Place() {
     const auto toLayer = [&](engine::Vector2 fraction) {
         const engine::Vector3 world = banner.TransformPoint({(fraction.x - 0.5f) * size.x, (fraction.y - 0.5f) * size.y, 0.0f});
         const engine::Vector3 screen = camera->WorldToScreenPoint(world);
-        return setup_.layer->ToScreen().Inverse().Apply({screen.x, screen.y});
+        return setup_.layer->ScreenToLocal({screen.x, screen.y});
     };
     const engine::Vector2 low = toLayer(setup_.boxMin);
     const engine::Vector2 high = toLayer(setup_.boxMax);

@@ -42,10 +42,10 @@ void CoinPayout::CreateCoin(engine::Vector2 screenPoint) {
     engine::Object* object = pool && setup_.layer && setup_.hud ? pool->Allocate(ObjectPoolKind::Coin) : nullptr;
     Coin* coin = object ? object->GetComponent<Coin>() : nullptr;
     if (coin == nullptr) return;
-    const engine::Vector2 from = LayerPoint(*setup_.layer, screenPoint);
+    const engine::Vector2 from = setup_.layer->ScreenToLocal(screenPoint);
     object->GetTransform().SetLocalPosition({from.x, from.y, 0.0f});
     coin->OnFlightEnded().AddListener<&CoinPayout::OnFlightEnded>(this);
-    coin->SetTarget(LayerPoint(*setup_.layer, setup_.hud->CoinTarget()));
+    coin->SetTarget(setup_.layer->ScreenToLocal(setup_.hud->CoinTarget()));
 }
 
 void CoinPayout::CreateCoinText(engine::Vector2 screenPoint, std::int32_t amount, bool unscaled, bool overPopup) {
@@ -56,7 +56,7 @@ void CoinPayout::CreateCoinText(engine::Vector2 screenPoint, std::int32_t amount
     if (text == nullptr) return;
     // A text keeps the layer it had last; the two layers cover the same canvas.
     object->GetTransform().SetParent(&layer->GetTransform());
-    const engine::Vector2 at = LayerPoint(*layer, screenPoint);
+    const engine::Vector2 at = layer->ScreenToLocal(screenPoint);
     object->GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
     text->SetValue(amount);
     text->SetUnscaledTime(unscaled);
@@ -72,8 +72,5 @@ void CoinPayout::OnFlightEnded(bool arrived) {
     onCoinArrived_.Invoke();
 }
 
-engine::Vector2 CoinPayout::LayerPoint(const engine::RectTransform& layer, engine::Vector2 screenPoint) {
-    return layer.ToScreen().Inverse().Apply(screenPoint);
-}
 
 }  // namespace orchard

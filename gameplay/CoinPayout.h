@@ -60,8 +60,6 @@ protected:
 
 private:
     void OnFlightEnded(bool arrived);
-    /// A screen point in the units of a layer, from its centre.
-    [[nodiscard]] static engine::Vector2 LayerPoint(const engine::RectTransform& layer, engine::Vector2 screenPoint);
 
     Setup setup_;
     engine::Event<> onCoinArrived_;

@@ -56,8 +56,10 @@ Vector2 RectTransform::ScreenCentre() const {
     return ToScreen().Apply({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f});
 }
 
+Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint) const { return ToScreen().Inverse().Apply(screenPoint); }
+
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
-    const Vector2 local = ToScreen().Inverse().Apply(screenPoint);
+    const Vector2 local = ScreenToLocal(screenPoint);
     const Rect rect = LocalRect();
     return local.x >= rect.x && local.x <= rect.x + rect.width && local.y >= rect.y && local.y <= rect.y + rect.height;
 }

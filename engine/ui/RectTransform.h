@@ -33,6 +33,8 @@ public:
     [[nodiscard]] Rect LocalRect() const;
     /// From the element's own space to screen pixels (from the lower-left).
     [[nodiscard]] Affine2 ToScreen() const;
+    /// A screen point (pixels from the lower-left) in the element's own space.
+    [[nodiscard]] Vector2 ScreenToLocal(Vector2 screenPoint) const;
     /// The centre of the element's rectangle on the screen.
     [[nodiscard]] Vector2 ScreenCentre() const;
     /// Whether a screen point falls inside the element's rectangle, scale and turn included.

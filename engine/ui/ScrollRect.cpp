@@ -46,7 +46,6 @@ float SpringTowards(float current, float target, float& velocity, float smoothTi
     return next;
 }
 
-Vector2 LocalPointer(const RectTransform& viewport, Vector2 screenPoint) { return viewport.ToScreen().Inverse().Apply(screenPoint); }
 
 }  // namespace
 
@@ -122,7 +121,7 @@ void ScrollRect::OnInitializePotentialDrag(const PointerEvent&) { velocity_ = {}
 
 void ScrollRect::OnBeginDrag(const PointerEvent& event) {
     if (!HasParts()) return;
-    pointerStart_ = LocalPointer(*Viewport(), event.position);
+    pointerStart_ = Viewport()->ScreenToLocal(event.position);
     contentStart_ = ContentPosition();
     previousPosition_ = contentStart_;
     dragging_ = true;
@@ -130,7 +129,7 @@ void ScrollRect::OnBeginDrag(const PointerEvent& event) {
 
 void ScrollRect::OnDrag(const PointerEvent& event) {
     if (!dragging_ || !HasParts()) return;
-    Vector2 position = OnScrollingAxes(contentStart_ + (LocalPointer(*Viewport(), event.position) - pointerStart_));
+    Vector2 position = OnScrollingAxes(contentStart_ + (Viewport()->ScreenToLocal(event.position) - pointerStart_));
     const Vector2 offset = Offset(position - ContentPosition());
     position += offset;
     if (movementType_ == MovementType::Elastic) {
