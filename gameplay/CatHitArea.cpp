@@ -25,8 +25,9 @@ engine::Rect Including(const std::optional<engine::Rect>& rect, engine::Vector2 
 }  // namespace
 
 std::optional<engine::Rect> CatHitArea::CatBounds() {
-    pictures_.clear();
-    cat_.GetObject().GetComponentsInChildren(pictures_);
+    // The cat's parts are made with it and never change, so they are gathered once, hidden ones
+    // too; whether each shows is asked every frame.
+    if (pictures_.empty()) cat_.GetObject().GetComponentsInChildren(pictures_, true);
     std::optional<engine::Rect> bounds;
     for (const engine::SpriteRenderer* picture : pictures_) {
         const engine::Sprite* sprite = picture->GetSprite().get();

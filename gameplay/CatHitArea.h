@@ -34,7 +34,7 @@ private:
     engine::Transform& cat_;
     engine::Canvas& canvas_;
     engine::Image& area_;
-    // Kept between frames, so following the cat allocates nothing.
+    // Gathered once: following the cat neither allocates nor searches its parts every frame.
     std::vector<engine::SpriteRenderer*> pictures_;
 };
 
